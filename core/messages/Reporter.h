@@ -1,0 +1,28 @@
+// Reporter.h - how numbered messages leave the core.
+//
+// Core code never holds message texts: it names a message by its number with up to two
+// inserts and hands it to a Reporter. The console commands print it, the table command also
+// logs it, the GUI shows a box.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace qvrnx {
+
+struct Message {
+    int id = 0;
+    std::u16string insert1;
+    std::u16string insert2;
+};
+
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    virtual void Report(const Message& message) = 0;
+    void Report(int id, std::u16string insert1 = {}, std::u16string insert2 = {}) {
+        Report(Message{id, std::move(insert1), std::move(insert2)});
+    }
+};
+
+}  // namespace qvrnx

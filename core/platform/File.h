@@ -1,0 +1,48 @@
+// File.h - an open file: reading, writing and positioning with errors as error numbers.
+//
+// Readers take a shared lock (others may read, nobody may write); writers take an
+// exclusive one. Every operation that can fail returns 0 or the operating system's error
+// number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qvrnx::platform {
+
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Opens an existing file for reading with a shared lock.
+    int OpenForReading(std::u16string_view path);
+    // Creates the file, or truncates an existing one, for writing with an exclusive lock.
+    int CreateForWriting(std::u16string_view path);
+
+    // Reads up to `size` bytes; `got` is 0 at end of file.
+    int Read(void* buffer, size_t size, size_t& got);
+    // Writes all `size` bytes or fails.
+    int Write(const void* data, size_t size);
+    // Sets the position to `offset` bytes from the start.
+    int Seek(int64_t offset);
+    // Size of the open file in bytes, or -1.
+    int64_t Size() const;
+    // Flushes written data to the device.
+    int Sync();
+    // Closes the file; returns the error of the close, if any. A closed File closes again as 0.
+    int Close();
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace qvrnx::platform

@@ -1,0 +1,8 @@
+// KeepAwake.h - asks the machine not to sleep during a long run (nothing to do on POSIX).
+#pragma once
+
+namespace qvrnx::platform {
+
+void RequestKeepAwake();
+
+}  // namespace qvrnx::platform
