@@ -1,0 +1,16 @@
+// ExceptionMsg.h - turns the cause of a file or archive failure into its "Details" text.
+#pragma once
+
+#include <string>
+
+namespace qvrnx {
+
+class CQVRNXExceptionMsg {
+public:
+    // Empties `text`, then for kind 0 (file) and cause 0..14 copies catalogue text 11000 + cause,
+    // for kind 1 (archive) and cause 0..7 catalogue text 12000 + cause; anything else leaves
+    // `text` empty.
+    void GetCauseMessage(int kind, unsigned cause, std::u16string& text) const;
+};
+
+}  // namespace qvrnx
