@@ -6,7 +6,7 @@
 namespace qvrnx {
 
 class CQVRNXExceptionMsg {
-public:
+  public:
     // Empties `text`, then for kind 0 (file) and cause 0..14 copies catalogue text 11000 + cause,
     // for kind 1 (archive) and cause 0..7 catalogue text 12000 + cause; anything else leaves
     // `text` empty.

@@ -17,7 +17,7 @@ struct Message {
 };
 
 class Reporter {
-public:
+  public:
     virtual ~Reporter() = default;
     virtual void Report(const Message& message) = 0;
     void Report(int id, std::u16string insert1 = {}, std::u16string insert2 = {}) {
