@@ -1,0 +1,27 @@
+// Utf16Bytes.cpp - UTF-16 units to and from bytes of either byte order.
+#include "core/text/Utf16Bytes.h"
+
+namespace qvrnx {
+
+std::u16string UnitsFromBytes(std::string_view bytes, bool bigEndian) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(bigEndian ? static_cast<char16_t>((first << 8) | second)
+                                  : static_cast<char16_t>((second << 8) | first));
+    }
+    return units;
+}
+
+void AppendUnitBytes(std::u16string_view units, bool bigEndian, std::string& out) {
+    for (char16_t unit : units) {
+        const auto low = static_cast<char>(unit & 0xFF);
+        const auto high = static_cast<char>(unit >> 8);
+        out.push_back(bigEndian ? high : low);
+        out.push_back(bigEndian ? low : high);
+    }
+}
+
+}  // namespace qvrnx

@@ -1,0 +1,80 @@
+// WorkFiles.cpp - UTF-16 little-endian working copies of text files in the work folder.
+#include "core/text/WorkFiles.h"
+
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/SystemErrorText.h"
+#include "core/platform/TemporaryFile.h"
+#include "core/text/ByteLength.h"
+#include "core/text/TextFileConverters.h"
+
+namespace qvrnx {
+namespace {
+
+// Byte order argument of ConvertUtf8ToUtf16 and ConvertUtf16ToUtf8 for little-endian.
+constexpr int kLittleEndianUtf8Argument = 4;
+constexpr int kLittleEndianUtf16Argument = 3;
+
+bool ReportIfFailed(const ConversionResult& result, Reporter& reporter) {
+    if (result.succeeded) {
+        return true;
+    }
+    reporter.Report(msg::kInternalError, platform::SystemErrorText(result.errorCode));
+    return false;
+}
+
+ConversionResult ConvertToWorkFile(std::u16string_view sourcePath, bool sourceIsUtf8,
+                                   std::u16string_view workPath) {
+    if (sourceIsUtf8) {
+        return ConvertUtf8ToUtf16(sourcePath, workPath, kLineEndCrLf, kLittleEndianUtf8Argument,
+                                  false);
+    }
+    return ConvertShiftJisToUtf16(sourcePath, workPath, kLineEndCrLf, kEncodingUtf16LittleEndian,
+                                  false);
+}
+
+}  // namespace
+
+std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter) {
+    std::u16string path;
+    const int error = platform::CreateUniqueFile(workFolder, kWorkFilePrefix, path);
+    if (error != 0) {
+        reporter.Report(msg::kWorkFolderError, std::u16string(workFolder),
+                        platform::SystemErrorText(error));
+        return {};
+    }
+    if (GetByteLength(path) > kMaxNameBytes) {
+        reporter.Report(msg::kFileNameTooLong, path);
+        platform::RemoveFile(path);
+        return {};
+    }
+    return path;
+}
+
+bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16string_view workFolder,
+                 Reporter& reporter, std::u16string& workPath) {
+    workPath = CreateWorkFile(workFolder, reporter);
+    if (workPath.empty()) {
+        return false;
+    }
+    const ConversionResult result = ConvertToWorkFile(sourcePath, sourceIsUtf8, workPath);
+    if (!ReportIfFailed(result, reporter)) {
+        // The converter deletes what it wrote, but not a file it could not open.
+        platform::RemoveFile(workPath);
+        workPath.clear();
+        return false;
+    }
+    return true;
+}
+
+bool WriteFromUtf16(bool toUtf8, std::u16string_view workPath, std::u16string_view finalPath,
+                    Reporter& reporter) {
+    const ConversionResult result =
+        toUtf8
+            ? ConvertUtf16ToUtf8(workPath, finalPath, kLineEndCrLf, kLittleEndianUtf16Argument,
+                                 true)
+            : ConvertUtf16ToShiftJis(workPath, finalPath, kLineEndCrLf, kEncodingUtf16LittleEndian);
+    return ReportIfFailed(result, reporter);
+}
+
+}  // namespace qvrnx

@@ -1,0 +1,36 @@
+// WorkFiles.h - UTF-16 little-endian working copies of text files in the work folder.
+//
+// Every text input is read through a working copy (CR LF line ends, no signature) and every
+// text output is written as one first and converted at the end. Failures are reported here;
+// callers only see the outcome.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/messages/Reporter.h"
+
+namespace qvrnx {
+
+// Prefix of every working file's name.
+inline constexpr std::u16string_view kWorkFilePrefix = u"EXC";
+
+// Creates a new, empty, uniquely named file in `workFolder` and returns its path. Returns an
+// empty path after reporting 13001 (the folder and the system's error text) when no file
+// can be made, or 10107 (the path) when the path is longer than 255 bytes; such a file is
+// deleted again.
+std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter);
+
+// Converts `sourcePath` (UTF-8 or Shift-JIS) into a new working file of `workFolder` and
+// returns its path in `workPath`; the caller deletes it when done. On failure reports what
+// went wrong (13000 for a failed conversion), leaves no working file and empties `workPath`.
+bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16string_view workFolder,
+                 Reporter& reporter, std::u16string& workPath);
+
+// Converts the finished working file `workPath` into `finalPath`: UTF-8 starting with the
+// signature EF BB BF, or Shift-JIS; CR LF line ends. Reports 13000 on failure, in which
+// case no final file is left. The working file itself is not deleted.
+bool WriteFromUtf16(bool toUtf8, std::u16string_view workPath, std::u16string_view finalPath,
+                    Reporter& reporter);
+
+}  // namespace qvrnx

@@ -1,0 +1,90 @@
+// TextTestSupport.h - temporary folders, raw file bytes and a recording reporter for the
+// text tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/messages/Reporter.h"
+
+namespace qvrnx::testing {
+
+// Bytes written out as numbers, e.g. Bytes({0x93, 0xFA}).
+inline std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int value : values) {
+        bytes.push_back(static_cast<char>(value));
+    }
+    return bytes;
+}
+
+// `text` (ASCII) repeated `count` times.
+inline std::string Repeat(std::string_view text, size_t count) {
+    std::string result;
+    result.reserve(text.size() * count);
+    for (size_t i = 0; i < count; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+inline std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        entries.push_back(entry.path());
+    }
+    return entries;
+}
+
+// A fresh folder below the system's temporary folder, removed with everything in it.
+class TempFolderTest : public ::testing::Test {
+  protected:
+    // Made in the constructor so that members may name files in it.
+    TempFolderTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-text-XXXXXX");
+        if (mkdtemp(pattern.data()) != nullptr) {
+            folder_ = pattern;
+        }
+    }
+    ~TempFolderTest() override {
+        std::error_code ignored;
+        if (!folder_.empty()) {
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
+    void SetUp() override { ASSERT_FALSE(folder_.empty()) << "no temporary folder"; }
+
+    std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
+    std::u16string U16(const std::filesystem::path& path) const { return path.u16string(); }
+
+    std::filesystem::path folder_;
+};
+
+// Keeps every reported message.
+class RecordingReporter : public Reporter {
+  public:
+    using Reporter::Report;
+    void Report(const Message& message) override { messages.push_back(message); }
+
+    std::vector<Message> messages;
+};
+
+}  // namespace qvrnx::testing
