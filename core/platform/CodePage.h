@@ -15,7 +15,7 @@ inline constexpr char16_t kCp932Undecodable = 0x30FB;
 inline constexpr char kCp932Unmappable = '?';
 
 class CodePageConverter {
-public:
+  public:
     enum class Kind {
         Cp932ToUtf16,  // undecodable bytes become kCp932Undecodable
         Utf16ToCp932,  // unmappable characters become kCp932Unmappable
@@ -32,7 +32,7 @@ public:
     // UTF-16 to CP932. Appends to `out`.
     void FromUtf16(std::u16string_view text, std::string& out);
 
-private:
+  private:
     CodePageConverter(Kind kind, void* handle) : kind_(kind), handle_(handle) {}
     Kind kind_;
     void* handle_;

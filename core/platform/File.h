@@ -13,7 +13,7 @@
 namespace qvrnx::platform {
 
 class File {
-public:
+  public:
     File() = default;
     ~File();
     File(File&& other) noexcept;
@@ -25,6 +25,10 @@ public:
     int OpenForReading(std::u16string_view path);
     // Creates the file, or truncates an existing one, for writing with an exclusive lock.
     int CreateForWriting(std::u16string_view path);
+    // Creates a new file named `prefix` + a unique part in `folder` (never an existing one),
+    // for writing with an exclusive lock; its path goes to `path`.
+    int CreateUniqueForWriting(std::u16string_view folder, std::u16string_view prefix,
+                               std::u16string& path);
 
     // Reads up to `size` bytes; `got` is 0 at end of file.
     int Read(void* buffer, size_t size, size_t& got);
@@ -41,7 +45,7 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -11,7 +11,7 @@
 namespace qvrnx::platform {
 
 class ReplacingFileWriter {
-public:
+  public:
     ReplacingFileWriter() = default;
     // Abandons (removes) the temporary file when Commit did not succeed.
     ~ReplacingFileWriter();
@@ -20,6 +20,7 @@ public:
 
     // Creates the temporary sibling of `target` in the target's folder. 0 or an error number.
     int Begin(std::u16string_view target);
+    // 0 or an error number; after a failed write, Commit fails with the same error.
     int Write(const void* data, size_t size);
     // Flushes, closes and renames the temporary file over the target. 0 or an error number;
     // on failure the temporary file is removed and the target is untouched.
@@ -27,10 +28,11 @@ public:
     // Removes the temporary file; the target is untouched.
     void Abandon();
 
-private:
+  private:
     File file_;
     std::u16string target_;
     std::u16string temporary_;
+    int writeError_ = 0;
 };
 
 }  // namespace qvrnx::platform

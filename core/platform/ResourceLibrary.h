@@ -13,7 +13,7 @@
 namespace qvrnx::platform {
 
 class ResourceLibrary {
-public:
+  public:
     // Loads "<name>.so" from the running program's folder (or from `folder` when given).
     // Returns null when it cannot be loaded or lacks the catalogue exports.
     static std::unique_ptr<ResourceLibrary> Load(std::string_view name,
@@ -28,7 +28,7 @@ public:
     // The file name a library of this name has on this platform ("QVK7TRC2.so").
     static std::string FileName(std::string_view name);
 
-private:
+  private:
     ResourceLibrary(void* handle, std::string_view text) : handle_(handle), text_(text) {}
     void* handle_;
     std::string_view text_;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qvrnx::platform {
 
@@ -17,22 +18,23 @@ inline constexpr std::u16string_view kProductKey = u"Software\\Meridax\\LUMORAN\
 
 // Results of the read operations.
 enum SettingsResult : int {
-    kSettingsRead = 0,          // a non-empty value was read
-    kSettingsEmpty = 1,         // the value exists but is empty
+    kSettingsRead = 0,   // a non-empty value was read
+    kSettingsEmpty = 1,  // the value exists but is empty
     kSettingsBufferTooSmall = 2,
     kSettingsNoKey = -2,
     kSettingsNoValue = -3,
-    kSettingsFailure = -4,      // any other failure (including a value of the other type)
+    kSettingsFailure = -4,  // any other failure (an unreadable file, for one)
 };
 
 class SettingsStore {
-public:
+  public:
     // The store of the current user (QVRNX_SETTINGS_FILE, else the XDG location).
     static SettingsStore ForCurrentUser();
     explicit SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {}
 
     // `basePath` is a key path such as kProductKey; `subKey` may be empty. The string is read
-    // into a buffer of `bufferChars` characters including the terminating zero.
+    // into a buffer of `bufferChars` characters including the terminating zero. A missing
+    // file reads as a missing key (-2); a value of the other type as a missing value (-3).
     int ReadString(std::u16string_view basePath, std::u16string_view subKey,
                    std::u16string_view valueName, std::u16string& value,
                    size_t bufferChars = 260) const;
@@ -48,7 +50,7 @@ public:
 
     const std::string& FilePath() const { return filePath_; }
 
-private:
+  private:
     std::string filePath_;
 };
 

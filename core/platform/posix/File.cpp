@@ -1,0 +1,181 @@
+// File.cpp - POSIX open files with fcntl record locks: shared for readers, exclusive for
+// writers.
+//
+// fcntl locks belong to the process: a second lock taken by the same process on the same file
+// succeeds, and closing any descriptor of the file releases the process's locks on it.
+#include "core/platform/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "core/platform/posix/UniqueFile.h"
+#include "core/text/Unicode.h"
+
+namespace qvrnx::platform {
+namespace {
+
+// Locks the whole file without waiting; 0 or the error number (EAGAIN or EACCES when another
+// process holds a conflicting lock).
+int LockWholeFile(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    while (fcntl(fd, F_SETLK, &lock) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+    int fd;
+    do {
+        fd = open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+}  // namespace
+
+File::~File() {
+    Close();
+}
+
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+int File::OpenForReading(std::u16string_view path) {
+    Close();
+    int fd = OpenRetrying(Utf16ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    if (int error = LockWholeFile(fd, F_RDLCK)) {
+        ::close(fd);
+        return error;
+    }
+    fd_ = fd;
+    return 0;
+}
+
+// The file is truncated only once the lock is held, so a file that another process holds
+// keeps its contents.
+int File::CreateForWriting(std::u16string_view path) {
+    Close();
+    int fd = OpenRetrying(Utf16ToUtf8(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    int error = LockWholeFile(fd, F_WRLCK);
+    if (error == 0 && ftruncate(fd, 0) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        return error;
+    }
+    fd_ = fd;
+    return 0;
+}
+
+int File::CreateUniqueForWriting(std::u16string_view folder, std::u16string_view prefix,
+                                 std::u16string& path) {
+    Close();
+    std::string created;
+    int fd = posix::CreateUniqueFile(Utf16ToUtf8(folder), Utf16ToUtf8(prefix), 0666, created);
+    if (fd < 0)
+        return -fd;
+    if (int error = LockWholeFile(fd, F_WRLCK)) {
+        ::close(fd);
+        unlink(created.c_str());
+        return error;
+    }
+    fd_ = fd;
+    path = Utf8ToUtf16(created);
+    return 0;
+}
+
+int File::Read(void* buffer, size_t size, size_t& got) {
+    got = 0;
+    if (fd_ < 0)
+        return EBADF;
+    char* bytes = static_cast<char*>(buffer);
+    while (got < size) {
+        ssize_t count = ::read(fd_, bytes + got, size - got);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (count == 0)
+            break;
+        got += static_cast<size_t>(count);
+    }
+    return 0;
+}
+
+int File::Write(const void* data, size_t size) {
+    if (fd_ < 0)
+        return EBADF;
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t count = ::write(fd_, bytes + done, size - done);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (count == 0)
+            return EIO;
+        done += static_cast<size_t>(count);
+    }
+    return 0;
+}
+
+int File::Seek(int64_t offset) {
+    if (fd_ < 0)
+        return EBADF;
+    return lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
+}
+
+int64_t File::Size() const {
+    struct stat info;
+    if (fd_ < 0 || fstat(fd_, &info) != 0)
+        return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
+int File::Sync() {
+    if (fd_ < 0)
+        return EBADF;
+    while (fsync(fd_) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// On Linux the descriptor is gone even when close reports EINTR, so it is never closed twice
+// and EINTR is not reported as a failure.
+int File::Close() {
+    if (fd_ < 0)
+        return 0;
+    int result = ::close(fd_);
+    int error = (result == 0 || errno == EINTR) ? 0 : errno;
+    fd_ = -1;
+    return error;
+}
+
+}  // namespace qvrnx::platform

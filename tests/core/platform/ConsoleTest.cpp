@@ -1,0 +1,119 @@
+// ConsoleTest.cpp - tests of console lines in the locale's character set.
+#include "core/platform/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "tests/core/platform/PlatformTestSupport.h"
+
+namespace qvrnx::platform {
+namespace {
+
+using test_support::Hex;
+using test_support::ReadBytes;
+using test_support::ScopedEnvironment;
+using test_support::ScratchFolder;
+
+// Switches the process's locale for one test.
+class ScopedLocale {
+  public:
+    explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+        applied_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+    bool Applied() const { return applied_; }
+
+  private:
+    std::string previous_;
+    bool applied_ = false;
+};
+
+struct Case {
+    const char* what;
+    std::u16string text;
+    std::string bytes;
+};
+
+TEST(ConsoleTest, Utf8Locale) {
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.Applied());
+    const Case cases[] = {
+        {"ASCII", u"Done.", "44 6F 6E 65 2E"},
+        {"kanji", u"\u65E5\u672C", "E6 97 A5 E6 9C AC"},
+        {"supplementary character", u"\U0001F600", "F0 9F 98 80"},
+        {"lone surrogates",
+         u"\xD800"
+         u"A\xDC00",
+         "3F 41 3F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Hex(ToLocaleCharset(c.text)), c.bytes);
+    }
+}
+
+TEST(ConsoleTest, AsciiLocale) {
+    ScopedLocale locale("C");
+    ASSERT_TRUE(locale.Applied());
+    ASSERT_STREQ(nl_langinfo(CODESET), "ANSI_X3.4-1968");
+    const Case cases[] = {
+        {"ASCII", u"Done.", "44 6F 6E 65 2E"},
+        {"kanji", u"A\u65E5\u672C", "41 3F 3F"},
+        {"Latin letter", u"\u00E9", "3F"},
+        {"supplementary character is one character", u"\U0001F600!", "3F 21"},
+        {"lone surrogate", u"\xDC00", "3F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Hex(ToLocaleCharset(c.text)), c.bytes);
+    }
+}
+
+TEST(ConsoleTest, InitialiseLocaleTakesTheEnvironment) {
+    ScopedLocale restore("C");
+    ScopedEnvironment lcAll("LC_ALL", "C.UTF-8");
+    InitialiseLocale();
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+}
+
+// Runs `write` in a child process whose standard output and error go to files.
+void RunWithRedirectedOutput(const ScratchFolder& scratch, void (*write)()) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int out = open(scratch.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = open(scratch.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(1);
+        write();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(ConsoleTest, LinesGoToTheirStreamsWithALineEnd) {
+    ScopedLocale locale("C.UTF-8");
+    ASSERT_TRUE(locale.Applied());
+    ScratchFolder scratch;
+    RunWithRedirectedOutput(scratch, [] {
+        WriteOutputLine(u"\u65E5\u672C");
+        WriteErrorLine(u"error");
+        WriteOutputLine(u"");
+    });
+    EXPECT_EQ(Hex(ReadBytes(scratch.Path("out"))), "E6 97 A5 E6 9C AC 0A 0A");
+    EXPECT_EQ(ReadBytes(scratch.Path("err")), "error\n");
+}
+
+}  // namespace
+}  // namespace qvrnx::platform
