@@ -46,24 +46,33 @@ enum class ExceptionKind : int { File = 0, Archive = 1 };
 // Maps an operating-system error number (errno) to the file cause that describes it.
 FileCause FileCauseFromErrno(int error);
 
+// When a file failure happened: while opening (or creating) the file, or afterwards while
+// reading, writing or closing it. Reports name the two differently ("when opening" against
+// "while reading" / "while writing").
+enum class FileStage { Open, ReadWrite };
+
 class FileError : public std::runtime_error {
-public:
-    FileError(FileCause cause, int osError = 0)
-        : std::runtime_error("file error"), cause_(cause), osError_(osError) {}
+  public:
+    FileError(FileCause cause, int osError = 0, FileStage stage = FileStage::ReadWrite)
+        : std::runtime_error("file error"), cause_(cause), osError_(osError), stage_(stage) {}
     FileCause Cause() const { return cause_; }
     int OsError() const { return osError_; }
+    FileStage Stage() const { return stage_; }
+    bool DuringOpen() const { return stage_ == FileStage::Open; }
 
-private:
+  private:
     FileCause cause_;
     int osError_;
+    FileStage stage_;
 };
 
 class ArchiveError : public std::runtime_error {
-public:
-    explicit ArchiveError(ArchiveCause cause) : std::runtime_error("archive error"), cause_(cause) {}
+  public:
+    explicit ArchiveError(ArchiveCause cause)
+        : std::runtime_error("archive error"), cause_(cause) {}
     ArchiveCause Cause() const { return cause_; }
 
-private:
+  private:
     ArchiveCause cause_;
 };
 

@@ -1,0 +1,222 @@
+// CountLogFileTest.cpp - storing and loading COUNTLOG files on disk: bytes on disk, reads
+// across buffer boundaries, and failures that must leave an existing file intact.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CountLogTrees.h"
+#include "HexBytes.h"
+#include "TemporaryFolder.h"
+#include "core/countlog/CountLogFile.h"
+#include "core/errors/CoreErrors.h"
+#include "core/text/Unicode.h"
+
+namespace qvrnx {
+namespace {
+
+using test::HexFixture;
+using test::ReadWholeFile;
+using test::TemporaryFolder;
+using test::ToHex;
+using test::WriteWholeFile;
+
+size_t EntriesIn(const std::string& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
+    TemporaryFolder folder;
+    StoreCountLog(folder.File("PGM.clg"), *test::NormalTwoTestCasesTree());
+    const std::string expected = HexFixture("normal_two_test_cases.hex");
+    EXPECT_EQ(ToHex(ReadWholeFile(folder.Path() + "/PGM.clg")), ToHex(expected));
+    EXPECT_EQ(test::DescribeStored(*LoadCountLog(folder.File("PGM.clg"))),
+              test::DescribeStored(*test::NormalTwoTestCasesTree()));
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
+}
+
+TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
+    TemporaryFolder folder;
+    StoreCountLog(folder.File("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    EXPECT_EQ(ToHex(ReadWholeFile(folder.Path() + "/PGM___COPY.clg")),
+              ToHex(HexFixture("copyword_two_test_cases.hex")));
+    EXPECT_EQ(test::DescribeStored(*LoadCountLogCopyWord(folder.File("PGM___COPY.clg"))),
+              test::DescribeStored(*test::CopyWordTwoTestCasesTree()));
+}
+
+TEST(CountLogFileTest, StoreReplacesAnExistingFile) {
+    TemporaryFolder folder;
+    WriteWholeFile(folder.Path() + "/PGM.clg", std::string(10000, 'x'));
+    StoreCountLog(folder.File("PGM.clg"), *test::NoTestCasesTree());
+    EXPECT_EQ(ToHex(ReadWholeFile(folder.Path() + "/PGM.clg")),
+              ToHex(HexFixture("no_test_cases.hex")));
+}
+
+TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
+    auto program = test::NormalTwoTestCasesTree();
+    auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
+    for (int32_t number = 100; number < 2100; ++number) {
+        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, number % 7 - 1, 0));
+    }
+    const std::string expected = SerializeCountLog(*program);
+    ASSERT_GT(expected.size(), 3 * 4096u);
+
+    TemporaryFolder folder;
+    StoreCountLog(folder.File("BIG.clg"), *program);
+    EXPECT_TRUE(ReadWholeFile(folder.Path() + "/BIG.clg") == expected);
+    const auto loaded = LoadCountLog(folder.File("BIG.clg"));
+    EXPECT_TRUE(SerializeCountLog(*loaded) == expected);
+    EXPECT_EQ(loaded->GetTestCases().front()->GetProgramUnits().front()->GetLineCount(), 2002);
+}
+
+TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
+    const std::string bytes = HexFixture("normal_two_test_cases.hex");
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/CUT.clg";
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        WriteWholeFile(path, bytes.substr(0, length));
+        try {
+            LoadCountLog(Utf8ToUtf16(path));
+            ADD_FAILURE() << "prefix of " << length << " bytes was accepted";
+        } catch (const ArchiveError& error) {
+            EXPECT_EQ(error.Cause(), ArchiveCause::EndOfFile) << "prefix of " << length;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Cause(), FileCause::EndOfFile) << "prefix of " << length;
+        }
+    }
+}
+
+TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
+    TemporaryFolder folder;
+    StoreCountLog(folder.File("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    try {
+        LoadCountLog(folder.File("PGM___COPY.clg"));
+        FAIL() << "loaded in the other flavour";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(error.Cause(), ArchiveCause::BadClass);
+    }
+}
+
+TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
+    TemporaryFolder folder;
+    try {
+        LoadCountLog(folder.File("NONE.clg"));
+        FAIL() << "a missing file loaded";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.DuringOpen());
+        EXPECT_EQ(error.Cause(), FileCause::FileNotFound);
+    }
+}
+
+TEST(CountLogFileTest, StoringIntoAMissingFolderFailsWhileOpening) {
+    TemporaryFolder folder;
+    try {
+        StoreCountLog(folder.File("missing/PGM.clg"), *test::NoTestCasesTree());
+        FAIL() << "stored into a missing folder";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.DuringOpen());
+        EXPECT_EQ(error.Cause(), FileCause::FileNotFound);
+    }
+    EXPECT_EQ(EntriesIn(folder.Path()), 0u);
+}
+
+// Runs the test's file operations as an unprivileged user when the test runs as root, so
+// that folder permissions apply.
+class UnprivilegedScope {
+  public:
+    UnprivilegedScope() {
+        if (geteuid() == 0) {
+            dropped_ = seteuid(65534) == 0;
+        }
+    }
+    ~UnprivilegedScope() {
+        if (dropped_) {
+            [[maybe_unused]] int restored = seteuid(0);
+        }
+    }
+    UnprivilegedScope(const UnprivilegedScope&) = delete;
+    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
+
+  private:
+    bool dropped_ = false;
+};
+
+TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    TemporaryFolder folder;
+    const std::string inner = folder.Path() + "/readonly";
+    ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
+    const std::string old = HexFixture("no_test_cases.hex");
+    WriteWholeFile(inner + "/PGM.clg", old);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod((inner + "/PGM.clg").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(inner.c_str(), 0555), 0);
+    {
+        UnprivilegedScope unprivileged;
+        try {
+            StoreCountLog(Utf8ToUtf16(inner + "/PGM.clg"), *test::NormalTwoTestCasesTree());
+            FAIL() << "stored into a read-only folder";
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.DuringOpen());
+            EXPECT_EQ(error.Cause(), FileCause::AccessDenied);
+        }
+    }
+    EXPECT_TRUE(ReadWholeFile(inner + "/PGM.clg") == old);
+    EXPECT_EQ(EntriesIn(inner), 1u);
+}
+
+// Limits the size of files this process may write, turning larger writes into EFBIG.
+class FileSizeLimitScope {
+  public:
+    explicit FileSizeLimitScope(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimitScope() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimitScope(const FileSizeLimitScope&) = delete;
+    FileSizeLimitScope& operator=(const FileSizeLimitScope&) = delete;
+
+  private:
+    rlimit saved_{};
+    sighandler_t previousHandler_;
+};
+
+TEST(CountLogFileTest, WriteFaultFailsAfterOpeningAndKeepsTheOldFile) {
+    auto program = test::NormalTwoTestCasesTree();
+    auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
+    for (int32_t number = 100; number < 1100; ++number) {
+        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, 1, 0));
+    }
+    TemporaryFolder folder;
+    const std::string old = HexFixture("no_test_cases.hex");
+    WriteWholeFile(folder.Path() + "/PGM.clg", old);
+    {
+        FileSizeLimitScope limit(1000);
+        try {
+            StoreCountLog(folder.File("PGM.clg"), *program);
+            FAIL() << "stored beyond the file size limit";
+        } catch (const FileError& error) {
+            EXPECT_FALSE(error.DuringOpen());
+            EXPECT_EQ(error.Cause(), FileCause::DiskFull);
+        }
+    }
+    EXPECT_TRUE(ReadWholeFile(folder.Path() + "/PGM.clg") == old);
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
+}
+
+}  // namespace
+}  // namespace qvrnx
