@@ -36,10 +36,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 // Length of the sequence that a lead byte starts, 0 for a byte that cannot lead.
 int SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return lead >= 0xC2 ? 2 : 0;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return lead <= 0xF4 ? 4 : 0;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return lead >= 0xC2 ? 2 : 0;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return lead <= 0xF4 ? 4 : 0;
     return 0;
 }
 

@@ -24,9 +24,13 @@ namespace {
 
 constexpr char kMessageLibrary[] = "QVK7TRC2";
 
-void Print(const std::string& utf8) { platform::WriteOutputLine(Utf8ToUtf16(utf8)); }
+void Print(const std::string& utf8) {
+    platform::WriteOutputLine(Utf8ToUtf16(utf8));
+}
 
-std::string Narrow(const std::u16string& text) { return Utf16ToUtf8(text); }
+std::string Narrow(const std::u16string& text) {
+    return Utf16ToUtf8(text);
+}
 
 template <class Unit>
 std::unique_ptr<Unit> MakeUnit(std::u16string_view name, int32_t procedureLine) {
@@ -76,7 +80,8 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> MakeCopyProgram() {
     testCase->SetTestCaseName(u"MONTH-END");
     auto unit = MakeUnit<CQVRNXInSideProgramInfCopyWord>(u"PAYROLL", 120);
     unit->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(u"1-12", u"MOVE ZERO TO WS-TOTAL", 3, 0));
-    unit->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(u"1-15", u"ADD WS-PAY TO WS-TOTAL", 0, 0));
+    unit->AddLine(
+        std::make_unique<CQVRNXLineInfCopyWord>(u"1-15", u"ADD WS-PAY TO WS-TOTAL", 0, 0));
     testCase->AddProgramUnit(std::move(unit));
     program->AddTestCase(std::move(testCase));
     return program;
@@ -140,8 +145,8 @@ int Run(int argc, char** argv) {
     platform::InitialiseLocale();
     auto catalogue = MessageCatalogue::Load(kMessageLibrary);
     if (!catalogue) {
-        const auto notice = MissingLibraryNotice(platform::UserDefaultLanguage(),
-                                                 platform::ResourceLibrary::FileName(kMessageLibrary));
+        const auto notice = MissingLibraryNotice(
+            platform::UserDefaultLanguage(), platform::ResourceLibrary::FileName(kMessageLibrary));
         if (!notice.empty()) {
             platform::WriteOutputLine(notice);
         }
@@ -154,11 +159,12 @@ int Run(int argc, char** argv) {
     }
 
     ConsoleReporter reporter;
-    const std::u16string folder = platform::Canonicalize(platform::MakeAbsolute(Utf8ToUtf16(argv[1])));
+    const std::u16string folder =
+        platform::Canonicalize(platform::MakeAbsolute(Utf8ToUtf16(argv[1])));
     const std::u16string name = u"PAYROLL";
     const bool normal = StoreAndReadBack(
-        platform::JoinPath(folder, name + Catalogue().Text(msg::kCountLogExtension)), *MakeProgram(),
-        LoadCountLogReporting, reporter);
+        platform::JoinPath(folder, name + Catalogue().Text(msg::kCountLogExtension)),
+        *MakeProgram(), LoadCountLogReporting, reporter);
     const bool copy = StoreAndReadBack(
         platform::JoinPath(folder, name + Catalogue().Text(msg::kCopyCountLogSuffix)),
         *MakeCopyProgram(), LoadCountLogCopyWordReporting, reporter);
@@ -168,4 +174,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace qvrnx
 
-int main(int argc, char** argv) { return qvrnx::Run(argc, argv); }
+int main(int argc, char** argv) {
+    return qvrnx::Run(argc, argv);
+}
