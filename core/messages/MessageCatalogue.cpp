@@ -8,6 +8,11 @@
 
 namespace qvrnx {
 
+namespace {
+// Joins the subject of a batch message to its text (a full-width colon).
+constexpr std::u16string_view kSubjectSeparator = u"\uFF1A";
+}  // namespace
+
 std::unique_ptr<MessageCatalogue> MessageCatalogue::Load(std::string_view libraryName,
                                                          int uiLanguage,
                                                          std::u16string_view folder) {
@@ -39,9 +44,13 @@ std::u16string MessageCatalogue::FormatWithName(int id, std::u16string_view name
 }
 
 std::u16string MessageCatalogue::Format(const Message& message) const {
-    if (message.id == msg::kProgramStartFailed)
-        return FormatWithName(message.id, message.insert1);
-    return Format(message.id, message.insert1, message.insert2);
+    std::u16string text = message.id == msg::kProgramStartFailed
+                              ? FormatWithName(message.id, message.insert1)
+                              : Format(message.id, message.insert1, message.insert2);
+    if (message.subject.empty()) {
+        return text;
+    }
+    return message.subject + std::u16string(kSubjectSeparator) + text;
 }
 
 }  // namespace qvrnx

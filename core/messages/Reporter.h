@@ -11,9 +11,20 @@
 namespace qvrnx {
 
 struct Message {
+    Message() = default;
+    Message(int id, std::u16string insert1 = {}, std::u16string insert2 = {},
+            std::u16string subject = {})
+        : id(id),
+          insert1(std::move(insert1)),
+          insert2(std::move(insert2)),
+          subject(std::move(subject)) {}
+
     int id = 0;
     std::u16string insert1;
     std::u16string insert2;
+    // When not empty, the message concerns this one item of a batch (a program of an
+    // accumulation run) and is shown as the subject, "：" and the message text.
+    std::u16string subject;
 };
 
 class Reporter {
