@@ -95,6 +95,13 @@ TEST(MessageCatalogueTest, StartFailureTakesFirstInsertAsPrintfName) {
               u"10107:The length of the file name (/very/long) exceeds 255 bytes.");
 }
 
+TEST(MessageCatalogueTest, MessageAboutOneProgramLeadsWithItsNameAndFullWidthColon) {
+    const MessageCatalogue catalogue = SmallCatalogue();
+    Message message{10107, u"/x", u"", u"PAYROLL"};
+    EXPECT_EQ(catalogue.Format(message),
+              u"PAYROLL\uFF1A10107:The length of the file name (/x) exceeds 255 bytes.");
+}
+
 class InstalledCatalogueTest : public ::testing::Test {
   protected:
     void TearDown() override { InstallCatalogue(nullptr); }
