@@ -1,0 +1,437 @@
+// Accumulation.cpp - CQVRNXAccumulation: New and Update filing of every program read from a
+// COUNT file, and the merge rules for test cases, program units and lines.
+//
+// Each rule is written once as a template over the record flavour; the two flavours differ
+// only in how lines are compared and copied (see the line helpers below) and in the name of
+// the file they are written to.
+#include "core/accumulation/Accumulation.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "core/countfile/SysCount.h"
+#include "core/countlog/CountLogFile.h"
+#include "core/countlog/CountLogMessages.h"
+#include "core/errors/CoreErrors.h"
+#include "core/messages/InstalledCatalogue.h"
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/PathRules.h"
+
+namespace qvrnx {
+namespace {
+
+constexpr int32_t kCreateModeNew = 1;
+constexpr int32_t kModeNumber = 1;
+constexpr std::u16string_view kDefaultCountLogExtension = u".clg";
+constexpr std::u16string_view kDefaultCopyCountLogSuffix = u"___COPY.clg";
+
+// Run counts are summed plainly (no count, -1, on both sides gives -2; every reader treats
+// any negative count as "no count"). The sum is held within the stored 32-bit range.
+int32_t SumRunCounts(int32_t existing, int32_t added) {
+    const int64_t sum = static_cast<int64_t>(existing) + added;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// --- Lines of the normal flavour: identified by their line number.
+
+bool SameLine(const CQVRNXLineInf& existing, const CQVRNXLineInf& added) {
+    return existing.GetLineNumber() == added.GetLineNumber();
+}
+
+// Below zero when the existing line comes first, zero for the same line, above zero when the
+// added line comes first.
+int CompareLineOrder(const CQVRNXLineInf& existing, const CQVRNXLineInf& added) {
+    const int32_t a = existing.GetLineNumber();
+    const int32_t b = added.GetLineNumber();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+std::unique_ptr<CQVRNXLineInf> CopyLine(const CQVRNXLineInf& line) {
+    return std::make_unique<CQVRNXLineInf>(line.GetLineNumber(), line.GetRunCount(),
+                                           line.GetThirdWord());
+}
+
+// --- Lines of the COPY-phrase flavour: identified by a key "n-m".
+
+// Decimal value of the leading digits of `text` (after blanks and an optional sign); 0 when
+// there are none. Values beyond 18 digits stop growing.
+int64_t DecimalValue(std::u16string_view text) {
+    size_t at = 0;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) {
+        ++at;
+    }
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
+        negative = text[at] == u'-';
+        ++at;
+    }
+    constexpr int64_t kLimit = 100000000000000000;
+    int64_t value = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+        if (value < kLimit) {
+            value = value * 10 + (text[at] - u'0');
+        }
+    }
+    return negative ? -value : value;
+}
+
+// The key's first number (before the hyphen) and second number (after it; 0 without one).
+std::pair<int64_t, int64_t> KeyNumbers(std::u16string_view key) {
+    const size_t hyphen = key.find(u'-');
+    if (hyphen == std::u16string_view::npos) {
+        return {DecimalValue(key), 0};
+    }
+    return {DecimalValue(key.substr(0, hyphen)), DecimalValue(key.substr(hyphen + 1))};
+}
+
+// Keys match when they are the same text or the same pair of numbers ("01-5" and "1-5").
+int CompareKeys(std::u16string_view existing, std::u16string_view added) {
+    if (existing == added) {
+        return 0;
+    }
+    const auto a = KeyNumbers(existing);
+    const auto b = KeyNumbers(added);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+bool SameLine(const CQVRNXLineInfCopyWord& existing, const CQVRNXLineInfCopyWord& added) {
+    return CompareKeys(existing.GetLineKey(), added.GetLineKey()) == 0 &&
+           existing.GetStatementText() == added.GetStatementText();
+}
+
+int CompareLineOrder(const CQVRNXLineInfCopyWord& existing, const CQVRNXLineInfCopyWord& added) {
+    return CompareKeys(existing.GetLineKey(), added.GetLineKey());
+}
+
+std::unique_ptr<CQVRNXLineInfCopyWord> CopyLine(const CQVRNXLineInfCopyWord& line) {
+    return std::make_unique<CQVRNXLineInfCopyWord>(line.GetLineKey(), line.GetStatementText(),
+                                                   line.GetRunCount(), line.GetFourthWord());
+}
+
+// --- Programs.
+
+// New mode: the program keeps only its first new test case, filed under the current test case
+// name, and takes that test case's dates; the file names of earlier reports are dropped.
+template <class Program>
+void KeepOnlyNewTestCase(Program& program) {
+    program.SetCsvFileName(u"");
+    program.SetExclusionFileName(u"");
+    program.SetSourceFileName(u"");
+    bool kept = false;
+    for (auto position = program.GetHeadPosition(); !program.IsEnd(position);) {
+        auto& testCase = **position;
+        if (!kept && testCase.GetNewMark() != 0) {
+            kept = true;
+            testCase.SetTestCaseName(program.GetCurrentTestCaseName());
+            program.SetFirstDate(testCase.GetFirstDate());
+            program.SetFirstTime(testCase.GetFirstTime());
+            program.SetLastDate(testCase.GetLastDate());
+            program.SetLastTime(testCase.GetLastTime());
+            ++position;
+        } else {
+            position = program.RemoveTestCaseAt(position);
+        }
+    }
+}
+
+template <class Program>
+constexpr bool kIsCompanion = std::is_same_v<Program, CQVRNXProgramInfCopyWord>;
+
+}  // namespace
+
+CQVRNXAccumulation::CQVRNXAccumulation(CQVRNXSysCount& reader, Reporter& reporter)
+    : reader_(reader), reporter_(reporter) {}
+
+void CQVRNXAccumulation::Run() {
+    written_ = 0;
+    failed_ = 0;
+    RunList(reader_.GetPrograms(), true);
+    RunCopyWord();
+}
+
+void CQVRNXAccumulation::RunCopyWord() {
+    RunList(reader_.GetCopyWordPrograms(), false);
+}
+
+int CQVRNXAccumulation::MergeTestCase(CQVRNXProgramInf& program) {
+    return MergeTestCaseOf(program);
+}
+
+int CQVRNXAccumulation::MergeTestCase(CQVRNXProgramInfCopyWord& program) {
+    return MergeTestCaseOf(program);
+}
+
+int CQVRNXAccumulation::MergeUnits(CQVRNXTestCaseInf& newTestCase, CQVRNXTestCaseInf& existing,
+                                   int32_t mode) {
+    return MergeUnitsOf(newTestCase, existing, mode);
+}
+
+int CQVRNXAccumulation::MergeUnits(CQVRNXTestCaseInfCopyWord& newTestCase,
+                                   CQVRNXTestCaseInfCopyWord& existing, int32_t mode) {
+    return MergeUnitsOf(newTestCase, existing, mode);
+}
+
+int CQVRNXAccumulation::AddCountsStrict(CQVRNXInSideProgramInf& existing,
+                                        CQVRNXInSideProgramInf& newUnit) {
+    return AddCountsStrictOf(existing, newUnit);
+}
+
+int CQVRNXAccumulation::AddCountsStrict(CQVRNXInSideProgramInfCopyWord& existing,
+                                        CQVRNXInSideProgramInfCopyWord& newUnit) {
+    return AddCountsStrictOf(existing, newUnit);
+}
+
+void CQVRNXAccumulation::MergeLinesByNumber(CQVRNXInSideProgramInf& newUnit,
+                                            CQVRNXInSideProgramInf& existing, int32_t& inserted,
+                                            int32_t& deleted) {
+    MergeLinesByNumberOf(newUnit, existing, inserted, deleted);
+}
+
+void CQVRNXAccumulation::MergeLinesByNumber(CQVRNXInSideProgramInfCopyWord& newUnit,
+                                            CQVRNXInSideProgramInfCopyWord& existing,
+                                            int32_t& inserted, int32_t& deleted) {
+    MergeLinesByNumberOf(newUnit, existing, inserted, deleted);
+}
+
+template <class Programs>
+void CQVRNXAccumulation::RunList(Programs& programs, bool deleteCompanion) {
+    for (auto& program : programs) {
+        if (!program || program->GetSelected() == 0) {
+            continue;
+        }
+        if (deleteCompanion) {
+            // A missing companion is the usual case; any failure to delete is ignored.
+            platform::RemoveFile(CountLogPath(program->GetProgramName(), true));
+        }
+        try {
+            FileProgram(*program);
+        } catch (const std::bad_alloc&) {
+            ++failed_;
+            message_ = 0;
+            reporter_.Report(Message{msg::kCountLogWriteMemory, {}, {}, program->GetProgramName()});
+        }
+    }
+}
+
+template <class Program>
+void CQVRNXAccumulation::FileProgram(Program& program) {
+    if (program.GetCreateMode() == kCreateModeNew) {
+        KeepOnlyNewTestCase(program);
+    } else if (MergeTestCaseOf(program) == 0) {
+        if (message_ != 0) {
+            reporter_.Report(Message{message_, {}, {}, program.GetProgramName()});
+        }
+        ++failed_;
+        message_ = 0;
+        return;
+    }
+    WriteCountLog(program, CountLogPath(program.GetProgramName(), kIsCompanion<Program>));
+}
+
+template <class Program>
+void CQVRNXAccumulation::WriteCountLog(const Program& program, const std::u16string& path) {
+    std::exception_ptr failure;
+    try {
+        StoreCountLog(path, program);
+    } catch (const FileError&) {
+        failure = std::current_exception();
+    } catch (const ArchiveError&) {
+        failure = std::current_exception();
+    } catch (const std::bad_alloc&) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        ++written_;
+        return;
+    }
+    ++failed_;
+    // The message names the file, so it stands without the program name in front.
+    reporter_.Report(CountLogFailureMessage(CountLogAccess::Writing, path, failure));
+}
+
+std::u16string CQVRNXAccumulation::CountLogPath(std::u16string_view programName,
+                                                bool companion) const {
+    const int id = companion ? msg::kCopyCountLogSuffix : msg::kCountLogExtension;
+    std::u16string ending = Catalogue().Text(id);
+    if (ending.empty()) {
+        ending = companion ? kDefaultCopyCountLogSuffix : kDefaultCountLogExtension;
+    }
+    return platform::JoinPath(reader_.GetCountLogFolder(), std::u16string(programName) + ending);
+}
+
+template <class Program>
+int CQVRNXAccumulation::MergeTestCaseOf(Program& program) {
+    using TestCase = typename Program::TestCase;
+    checkOnly_ = 0;
+    message_ = 0;
+    const std::u16string name = program.GetCurrentTestCaseName();
+
+    TestCase* newTestCase = nullptr;
+    typename Program::Position newPosition{};
+    TestCase* sameName = nullptr;
+    for (auto position = program.GetHeadPosition(); !program.IsEnd(position);) {
+        const auto current = position;
+        TestCase* testCase = program.GetNext(position);
+        if (testCase->GetNewMark() != 0) {
+            newTestCase = testCase;
+            newPosition = current;
+            program.SetLastDate(testCase->GetLastDate());
+            program.SetLastTime(testCase->GetLastTime());
+            break;
+        }
+        if (testCase->GetTestCaseName() == name) {
+            sameName = testCase;
+        }
+    }
+    if (newTestCase == nullptr) {
+        // Nothing was read for this program: there is nothing to file.
+        return Fail(msg::kInternalError);
+    }
+
+    const int32_t mode = program.GetAccumulationMode();
+    if (sameName != nullptr) {
+        if (sameName->GetProgramUnitCount() != newTestCase->GetProgramUnitCount()) {
+            return Fail(msg::kProgramCountMismatch);
+        }
+        if (MergeUnitsOf(*newTestCase, *sameName, mode) == 0) {
+            return 0;
+        }
+        program.RemoveTestCaseAt(newPosition);
+        return 1;
+    }
+
+    TestCase& first = *program.GetTestCases().front();
+    if (first.GetNewMark() == 0) {
+        if (first.GetProgramUnitCount() != newTestCase->GetProgramUnitCount()) {
+            return Fail(msg::kProgramCountMismatch);
+        }
+        checkOnly_ = 1;
+        const int compatible = MergeUnitsOf(*newTestCase, first, mode);
+        checkOnly_ = 0;
+        if (compatible == 0) {
+            return 0;
+        }
+    }
+    newTestCase->SetTestCaseName(name);
+    newTestCase->SetFirstDate(program.GetLastDate());
+    newTestCase->SetFirstTime(program.GetLastTime());
+    if (newTestCase->GetLastDate().empty()) {
+        newTestCase->SetLastDate(program.GetLastDate());
+        newTestCase->SetLastTime(program.GetLastTime());
+    }
+    return 1;
+}
+
+template <class TestCase>
+int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing, int32_t mode) {
+    int32_t inserted = 0;
+    int32_t deleted = 0;
+    const auto& newUnits = newTestCase.GetProgramUnits();
+    const auto& existingUnits = existing.GetProgramUnits();
+    auto added = newUnits.begin();
+    auto kept = existingUnits.begin();
+    for (; added != newUnits.end() && kept != existingUnits.end(); ++added, ++kept) {
+        auto& newUnit = **added;
+        auto& existingUnit = **kept;
+        if (newUnit.GetUnitName() != existingUnit.GetUnitName()) {
+            return Fail(msg::kProgramNameMismatch);
+        }
+        if (newUnit.GetProcedureDivisionLine() != existingUnit.GetProcedureDivisionLine()) {
+            return Fail(msg::kProcedureLineMismatch);
+        }
+        if (mode != kModeNumber) {
+            if (AddCountsStrictOf(existingUnit, newUnit) == 0) {
+                return 0;
+            }
+        } else if (checkOnly_ == 0) {
+            int32_t unitInserted = 0;
+            int32_t unitDeleted = 0;
+            MergeLinesByNumberOf(newUnit, existingUnit, unitInserted, unitDeleted);
+            inserted += unitInserted;
+            deleted += unitDeleted;
+        }
+    }
+    if (checkOnly_ != 0) {
+        return 1;
+    }
+    existing.SetLastDate(newTestCase.GetLastDate());
+    existing.SetLastTime(newTestCase.GetLastTime());
+    if (mode == kModeNumber) {
+        existing.SetInsertedLines(inserted);
+        existing.SetDeletedLines(deleted);
+    }
+    return 1;
+}
+
+template <class Unit>
+int CQVRNXAccumulation::AddCountsStrictOf(Unit& existing, Unit& newUnit) {
+    if (existing.GetLineCount() != newUnit.GetLineCount()) {
+        return Fail(msg::kLineInfoMismatch);
+    }
+    const auto& existingLines = existing.GetLines();
+    const auto& newLines = newUnit.GetLines();
+    auto kept = existingLines.begin();
+    auto added = newLines.begin();
+    for (; kept != existingLines.end() && added != newLines.end(); ++kept, ++added) {
+        if (!SameLine(**kept, **added)) {
+            return Fail(msg::kLineInfoMismatch);
+        }
+        if (checkOnly_ == 0) {
+            (*kept)->SetRunCount(SumRunCounts((*kept)->GetRunCount(), (*added)->GetRunCount()));
+        }
+    }
+    return 1;
+}
+
+template <class Unit>
+void CQVRNXAccumulation::MergeLinesByNumberOf(Unit& newUnit, Unit& existing, int32_t& inserted,
+                                              int32_t& deleted) {
+    inserted = 0;
+    deleted = 0;
+    const auto& newLines = newUnit.GetLines();
+    auto added = newLines.begin();
+    auto kept = existing.GetHeadPosition();
+    while (true) {
+        if (existing.IsEnd(kept)) {
+            for (; added != newLines.end(); ++added) {
+                existing.AddLine(CopyLine(**added));
+                ++inserted;
+            }
+            return;
+        }
+        if (added == newLines.end()) {
+            while (!existing.IsEnd(kept)) {
+                kept = existing.RemoveLineAt(kept);
+                ++deleted;
+            }
+            return;
+        }
+        const int order = CompareLineOrder(**kept, **added);
+        if (order == 0) {
+            (*kept)->SetRunCount(SumRunCounts((*kept)->GetRunCount(), (*added)->GetRunCount()));
+            ++kept;
+            ++added;
+        } else if (order < 0) {
+            // The existing line is no longer in the source.
+            kept = existing.RemoveLineAt(kept);
+            ++deleted;
+        } else {
+            existing.InsertLineBefore(kept, CopyLine(**added));
+            ++inserted;
+            ++added;
+        }
+    }
+}
+
+int CQVRNXAccumulation::Fail(int32_t messageId) {
+    message_ = messageId;
+    return 0;
+}
+
+}  // namespace qvrnx

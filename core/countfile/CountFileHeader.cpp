@@ -1,0 +1,49 @@
+// CountFileHeader.cpp - reads the first line of a COUNT information file's working copy and
+// tells which header it carries.
+#include "core/countfile/CountFileHeader.h"
+
+#include <string>
+
+#include "core/countfile/CountFileReader.h"
+#include "core/errors/CoreErrors.h"
+#include "core/messages/ExceptionMsg.h"
+#include "core/messages/MessageIds.h"
+
+namespace qvrnx::countfile {
+namespace {
+
+void ReportWithCause(int messageId, std::u16string_view countFileName, FileCause cause,
+                     Reporter& reporter) {
+    std::u16string causeText;
+    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
+                                         static_cast<unsigned>(cause), causeText);
+    reporter.Report(messageId, std::u16string(countFileName), causeText);
+}
+
+}  // namespace
+
+void ReportCountFileError(int messageId, std::u16string_view countFileName, int error,
+                          Reporter& reporter) {
+    ReportWithCause(messageId, countFileName, FileCauseFromErrno(error), reporter);
+}
+
+CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view countFileName,
+                            Reporter& reporter) {
+    CountFileReader reader;
+    if (const int error = reader.Open(workPath)) {
+        ReportCountFileError(msg::kCountFileOpenError, countFileName, error, reporter);
+        return CountHeader::None;
+    }
+    std::u16string firstLine;
+    try {
+        if (!reader.ReadLine(firstLine)) {
+            return CountHeader::None;
+        }
+    } catch (const FileError& error) {
+        ReportWithCause(msg::kCountFileReadFileError, countFileName, error.Cause(), reporter);
+        return CountHeader::None;
+    }
+    return HeaderOf(firstLine);
+}
+
+}  // namespace qvrnx::countfile

@@ -1,0 +1,60 @@
+// CountFileReader.h - reads the UTF-16 working copy of a COUNT information file line by line,
+// keeping its position for the progress display.
+//
+// A line ends at LF; a CR directly before the LF is dropped; the rest after the last LF is the
+// last line when it is not empty.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/File.h"
+
+namespace qvrnx {
+
+class ProgressSink;
+
+namespace countfile {
+
+class CountFileReader {
+  public:
+    // `sink` (may be null) receives the progress in thousandths after every line read.
+    explicit CountFileReader(ProgressSink* sink = nullptr) : sink_(sink) {}
+
+    // Opens the working copy for reading (others may read, nobody may write): 0 or the
+    // operating system's error number.
+    int Open(std::u16string_view path);
+
+    // The next line without its line end; false at the end of the file. A read fault throws
+    // FileError.
+    bool ReadLine(std::u16string& line);
+
+    // Passes over lines up to and including the next one that holds the separator (looked for
+    // in raw pieces of at most 1023 units): true when one was found, false at the end of the
+    // file.
+    bool SkipToSeparator();
+
+    // Bytes taken so far, and the length of the file (0 when unknown).
+    int64_t Position() const { return position_; }
+    int64_t Length() const { return length_; }
+
+  private:
+    bool FillBlock();
+    bool TakeUnit(char16_t& unit);
+    void ReportProgress() const;
+
+    platform::File file_;
+    ProgressSink* sink_;
+    std::vector<unsigned char> block_;
+    size_t blockPosition_ = 0;
+    size_t blockSize_ = 0;
+    bool atEnd_ = false;
+    int64_t position_ = 0;
+    int64_t length_ = 0;
+};
+
+}  // namespace countfile
+}  // namespace qvrnx

@@ -1,0 +1,106 @@
+// SysCount.cpp - CQVRNXSysCount, the reader of COUNT information files.
+#include "core/countfile/SysCount.h"
+
+#include <new>
+
+#include "core/countfile/CountFileHeader.h"
+#include "core/countfile/CountFileParser.h"
+#include "core/countfile/CountFileReader.h"
+#include "core/countfile/RepeatedProgramMerge.h"
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/text/WorkFiles.h"
+
+namespace qvrnx {
+namespace {
+
+// Deletes the working copy when the reading is over, however it ends.
+class WorkCopyRemover {
+  public:
+    explicit WorkCopyRemover(const std::u16string& path) : path_(path) {}
+    ~WorkCopyRemover() { platform::RemoveFile(path_); }
+    WorkCopyRemover(const WorkCopyRemover&) = delete;
+    WorkCopyRemover& operator=(const WorkCopyRemover&) = delete;
+
+  private:
+    const std::u16string& path_;
+};
+
+template <class Program>
+Program* FindByName(const std::list<std::unique_ptr<Program>>& programs, std::u16string_view name) {
+    for (const auto& program : programs) {
+        if (program->GetProgramName() == name) {
+            return program.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CQVRNXSysCount::CQVRNXSysCount(Reporter& reporter) : reporter_(reporter) {}
+
+CQVRNXSysCount::~CQVRNXSysCount() = default;
+
+int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
+    std::u16string workPath;
+    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath)) {
+        return 0;
+    }
+    WorkCopyRemover remover(workPath);
+    try {
+        const countfile::CountHeader header = countfile::ReadCountHeader(workPath, path, reporter_);
+        if (header == countfile::CountHeader::None) {
+            return 0;
+        }
+        xcobolHeader_ = header == countfile::CountHeader::Xcobol ? 1 : 0;
+        return 1;
+    } catch (const std::bad_alloc&) {
+        reporter_.Report(msg::kCountFileReadMemory);
+        return 0;
+    }
+}
+
+int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
+    std::u16string workPath;
+    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath)) {
+        return kReadFailed;
+    }
+    WorkCopyRemover remover(workPath);
+    try {
+        countfile::CountFileReader reader(progressSink_);
+        if (const int error = reader.Open(workPath)) {
+            countfile::ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
+            return kReadFailed;
+        }
+        countfile::CountFileParser parser(programs_, copyWordPrograms_, copyWordMode_ != 0,
+                                          reporter_);
+        return parser.Parse(reader);
+    } catch (const std::bad_alloc&) {
+        reporter_.Report(msg::kCountFileReadMemory);
+        return kReadFailed;
+    }
+}
+
+int CQVRNXSysCount::MergeRepeatedPrograms() {
+    const int mismatch = countfile::MergeRepeatedProgramList(programs_);
+    if (mismatch != 0) {
+        return mismatch;
+    }
+    return countfile::MergeRepeatedProgramList(copyWordPrograms_);
+}
+
+CQVRNXProgramInf* CQVRNXSysCount::FindProgram(std::u16string_view name) const {
+    return FindByName(programs_, name);
+}
+
+CQVRNXProgramInfCopyWord* CQVRNXSysCount::FindCopyWordProgram(std::u16string_view name) const {
+    return FindByName(copyWordPrograms_, name);
+}
+
+void CQVRNXSysCount::RemoveAll() {
+    programs_.clear();
+    copyWordPrograms_.clear();
+}
+
+}  // namespace qvrnx

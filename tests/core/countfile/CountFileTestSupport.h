@@ -1,0 +1,75 @@
+// CountFileTestSupport.h - temporary folders, a recording reporter and progress sink, and
+// readable descriptions of program trees for the COUNT reader tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/countfile/ProgressSink.h"
+#include "core/messages/Reporter.h"
+#include "core/model/ProgramInf.h"
+
+namespace qvrnx::testing {
+
+// Keeps every reported message.
+class RecordingReporter : public Reporter {
+  public:
+    using Reporter::Report;
+    void Report(const Message& message) override { messages.push_back(message); }
+
+    std::vector<int> Ids() const;
+
+    std::vector<Message> messages;
+};
+
+// Keeps every progress value.
+class RecordingProgressSink : public ProgressSink {
+  public:
+    void SetProgress(int perMille) override { values.push_back(perMille); }
+
+    std::vector<int> values;
+};
+
+// A fresh folder below the system's temporary folder with an empty "work" folder inside,
+// removed with everything in it.
+class CountFileTest : public ::testing::Test {
+  protected:
+    CountFileTest();
+    ~CountFileTest() override;
+    void SetUp() override;
+
+    std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
+    std::u16string WorkFolder() const { return workFolder_.u16string(); }
+    std::vector<std::filesystem::path> WorkFolderEntries() const;
+
+    std::filesystem::path folder_;
+    std::filesystem::path workFolder_;
+    RecordingReporter reporter_;
+};
+
+// The path of a fixture file as UTF-16.
+std::u16string FixturePath(const std::string& name);
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// One program as text, UTF-8:
+//   NAME first-date first-time / last-date last-time
+//    UNIT@pd: 100=-1 110=5 ...
+// CopyWord lines read KEY"statement"=count. Checks on the way that every stored count equals
+// the number of children held.
+std::string Describe(const CQVRNXProgramInf& program);
+std::string Describe(const CQVRNXProgramInfCopyWord& program);
+
+template <class Programs>
+std::string DescribeAll(const Programs& programs) {
+    std::string text;
+    for (const auto& program : programs) {
+        text += Describe(*program);
+    }
+    return text;
+}
+
+}  // namespace qvrnx::testing
