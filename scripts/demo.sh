@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the toolkit and runs it on the bundled samples.
 #
-# Today the demo writes a sample COUNTLOG and its COPY-phrase companion, reads both back and
-# prints them; the accumulation and table commands take over this script as they arrive.
+# The accumulation command QVRNXC64 reads the sample COUNT information files in samples/count
+# (one Shift-JIS, one UTF-8) into COUNTLOG files below out/demo; countlog_demo then prints the
+# tree of every COUNTLOG written. It also still writes and reads back its own sample COUNTLOG.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,11 +12,38 @@ cd "$(dirname "$0")/.."
 build=build-demo
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQVRNX_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
+bin="$build/bin"
 
 out=out/demo
-mkdir -p "$out"
+rm -rf "$out/sjis" "$out/utf8" "$out/work"
+mkdir -p "$out/sjis" "$out/utf8" "$out/work"
+
+# The demo's own settings file switches the COPY-phrase mode on, so that the rows that come
+# from COPY members land in the ___COPY.clg companions; the user's settings stay untouched.
+export QVRNX_SETTINGS_FILE="$PWD/$out/settings.reg"
+printf '[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n"UseCopyWord"=dword:00000001\n' \
+    >"$QVRNX_SETTINGS_FILE"
+export TEMP="$PWD/$out/work"
+
+status=0
 echo
-"$build/bin/countlog_demo" "$out"
+echo "== NUMBER run on the Shift-JIS COUNT file"
+"$bin/QVRNXC64" /OUT "$out/sjis" /MODE NUMBER samples/count/payroll_sjis.cnt || status=$?
 echo
-echo "COUNTLOG files are in $out:"
-ls -l "$out"
+echo "== NONUMBER run on the UTF-8 COUNT file"
+"$bin/QVRNXC64" /OUT "$out/utf8" /CODE UTF8 samples/count/orders_utf8.cnt || status=$?
+
+for folder in "$out/sjis" "$out/utf8"; do
+    echo
+    echo "COUNTLOG files in $folder:"
+    ls -l "$folder"
+    for file in "$folder"/*.clg; do
+        echo
+        "$bin/countlog_demo" "$file"
+    done
+done
+
+echo
+echo "== countlog_demo writing and reading back its own sample"
+"$bin/countlog_demo" "$out"
+exit "$status"

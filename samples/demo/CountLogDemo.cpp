@@ -2,6 +2,7 @@
 // and prints what they hold.
 //
 // Usage: countlog_demo <folder>
+//        countlog_demo <file.clg>   (prints a COUNTLOG or ___COPY.clg companion already written)
 #include <cstdio>
 #include <string>
 
@@ -141,6 +142,27 @@ bool StoreAndReadBack(const std::u16string& path, const Program& program, Loader
     return true;
 }
 
+bool EndsWith(std::u16string_view text, std::u16string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Prints the tree of a COUNTLOG file written earlier (by QVRNXC64, for one).
+int PrintStored(const std::u16string& path, Reporter& reporter) {
+    Print(Narrow(path) + ":");
+    if (EndsWith(path, Catalogue().Text(msg::kCopyCountLogSuffix))) {
+        auto loaded = LoadCountLogCopyWordReporting(path, reporter);
+        if (loaded) {
+            PrintProgram(*loaded);
+        }
+        return loaded ? 0 : 1;
+    }
+    auto loaded = LoadCountLogReporting(path, reporter);
+    if (loaded) {
+        PrintProgram(*loaded);
+    }
+    return loaded ? 0 : 1;
+}
+
 int Run(int argc, char** argv) {
     platform::InitialiseLocale();
     auto catalogue = MessageCatalogue::Load(kMessageLibrary);
@@ -154,11 +176,15 @@ int Run(int argc, char** argv) {
     }
     InstallCatalogue(std::move(catalogue));
     if (argc != 2) {
-        Print("usage: countlog_demo <folder>");
+        Print("usage: countlog_demo <folder> | <file.clg>");
         return 1;
     }
 
     ConsoleReporter reporter;
+    const std::u16string argument = Utf8ToUtf16(argv[1]);
+    if (EndsWith(argument, Catalogue().Text(msg::kCountLogExtension))) {
+        return PrintStored(argument, reporter);
+    }
     const std::u16string folder =
         platform::Canonicalize(platform::MakeAbsolute(Utf8ToUtf16(argv[1])));
     const std::u16string name = u"PAYROLL";

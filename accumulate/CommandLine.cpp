@@ -1,0 +1,128 @@
+// CommandLine.cpp - reads the accumulation command's arguments into the option record.
+#include "accumulate/CommandLine.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/messages/MessageIds.h"
+#include "core/platform/PathRules.h"
+#include "core/text/ByteLength.h"
+
+namespace qvrnx {
+namespace {
+
+using platform::EqualsIgnoringCase;
+
+// Options start with "/", and so do absolute paths on this platform. An argument is taken as
+// an option word when it starts with "/" and holds no further "/" ("/NEW", "/X"); every other
+// argument, "/home/ana/run.cnt" among them, is a name. A file or folder directly below the
+// root is written with a second separator ("/./run.cnt", "/tmp/").
+bool IsOptionWord(std::u16string_view argument) {
+    return !argument.empty() && argument.front() == u'/' &&
+           argument.find(u'/', 1) == std::u16string_view::npos;
+}
+
+class CommandLineParser {
+  public:
+    CommandLineParser(const std::vector<std::u16string>& arguments, CommandLine& commandLine,
+                      Reporter& reporter)
+        : arguments_(arguments), commandLine_(commandLine), reporter_(reporter) {}
+
+    ParseResult Parse() {
+        for (index_ = 0; index_ < arguments_.size(); ++index_) {
+            if (!TakeArgument(arguments_[index_])) {
+                return ParseResult::kUsageError;
+            }
+        }
+        return ParseResult::kOk;
+    }
+
+  private:
+    // False on a usage error.
+    bool TakeArgument(const std::u16string& argument) {
+        CQvrnData& options = commandLine_.options;
+        if (EqualsIgnoringCase(argument, u"/OUT")) {
+            return TakeFolder(options.countLogFolder);
+        }
+        if (EqualsIgnoringCase(argument, u"/TEMP")) {
+            return TakeFolder(options.workFolder);
+        }
+        if (EqualsIgnoringCase(argument, u"/NEW")) {
+            options.newFlag = 1;
+            return true;
+        }
+        if (EqualsIgnoringCase(argument, u"/MODE")) {
+            return TakeChoice(u"NUMBER", u"NONUMBER", options.accumulationMode);
+        }
+        if (EqualsIgnoringCase(argument, u"/CODE")) {
+            return TakeChoice(u"UTF8", u"SJIS", options.sourceIsUtf8);
+        }
+        if (EqualsIgnoringCase(argument, u"/TCASE")) {
+            return TakeTestCaseName();
+        }
+        if (IsOptionWord(argument)) {
+            reporter_.Report(msg::kUnrecognisedOption, argument);
+            return true;
+        }
+        commandLine_.countFileNames.push_back(argument);
+        return true;
+    }
+
+    bool HasValue() const { return index_ + 1 < arguments_.size(); }
+    const std::u16string& NextArgument() const { return arguments_[index_ + 1]; }
+
+    // A following option word is the next option, not the folder.
+    bool TakeFolder(std::u16string& folder) {
+        if (!HasValue()) {
+            return false;
+        }
+        if (!IsOptionWord(NextArgument())) {
+            folder = arguments_[++index_];
+        }
+        return true;
+    }
+
+    // Sets `field` to 1 for `oneValue`, to 0 for `zeroValue`; anything else is a usage error.
+    bool TakeChoice(std::u16string_view oneValue, std::u16string_view zeroValue, int32_t& field) {
+        if (!HasValue()) {
+            return false;
+        }
+        const std::u16string& value = arguments_[++index_];
+        if (EqualsIgnoringCase(value, oneValue)) {
+            field = 1;
+            return true;
+        }
+        if (EqualsIgnoringCase(value, zeroValue)) {
+            field = 0;
+            return true;
+        }
+        return false;
+    }
+
+    bool TakeTestCaseName() {
+        if (!HasValue()) {
+            return false;
+        }
+        const std::u16string& name = arguments_[++index_];
+        if (GetByteLength(name) > kMaxNameBytes) {
+            reporter_.Report(msg::kTestCaseNameTooLong, name);
+            return false;
+        }
+        commandLine_.options.testCaseName = name;
+        return true;
+    }
+
+    const std::vector<std::u16string>& arguments_;
+    CommandLine& commandLine_;
+    Reporter& reporter_;
+    std::size_t index_ = 0;
+};
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::u16string>& arguments, CommandLine& commandLine,
+                             Reporter& reporter) {
+    return CommandLineParser(arguments, commandLine, reporter).Parse();
+}
+
+}  // namespace qvrnx

@@ -1,0 +1,30 @@
+// CommandLine.h - reads the accumulation command's arguments into the option record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "accumulate/QvrnData.h"
+#include "core/messages/Reporter.h"
+
+namespace qvrnx {
+
+struct CommandLine {
+    CQvrnData options;
+    // COUNT information file names (wildcards allowed) in the order given.
+    std::vector<std::u16string> countFileNames;
+};
+
+enum class ParseResult { kOk, kUsageError };
+
+// Reads `arguments` (without the program name) into `commandLine`, whose options hold the
+// defaults on entry. Option words and their fixed values are compared without regard to case.
+// Option words start with "/" and hold no other "/"; absolute paths are names. An unrecognised
+// option word is reported (10066) and skipped, and /OUT and /TEMP do not take an option word
+// as their folder; a /TCASE name longer than 255
+// bytes is reported (10108) and is a usage error, as are a bad /MODE or /CODE value and a
+// value-taking option given last.
+ParseResult ParseCommandLine(const std::vector<std::u16string>& arguments, CommandLine& commandLine,
+                             Reporter& reporter);
+
+}  // namespace qvrnx

@@ -1,0 +1,54 @@
+// CountFileSelection.cpp - picks the one COUNT information file that a run processes.
+#include "accumulate/CountFileSelection.h"
+
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/PathRules.h"
+#include "core/text/ByteLength.h"
+
+namespace qvrnx {
+namespace {
+
+bool IsTooLong(const std::u16string& path) {
+    return GetByteLength(path) > kMaxNameBytes;
+}
+
+// The match as an absolute canonical path, or nothing (reported) when it is too long.
+std::optional<std::u16string> AcceptablePath(const std::u16string& match, Reporter& reporter) {
+    std::u16string path = platform::MakeAbsolute(match);
+    if (!IsTooLong(path)) {
+        path = platform::Canonicalize(path);
+        if (!IsTooLong(path)) {
+            return path;
+        }
+    }
+    reporter.Report(msg::kFileNameTooLong, path);
+    return std::nullopt;
+}
+
+std::optional<std::u16string> FirstAcceptable(const std::vector<std::u16string>& matches,
+                                              Reporter& reporter) {
+    for (const std::u16string& match : matches) {
+        if (std::optional<std::u16string> path = AcceptablePath(match, reporter)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u16string> SelectCountFile(const std::vector<std::u16string>& names,
+                                              Reporter& reporter) {
+    for (const std::u16string& name : names) {
+        const std::vector<std::u16string> matches = platform::FindMatchingFiles(name);
+        if (matches.empty()) {
+            reporter.Report(msg::kCountFileNameMatchesNothing, name);
+            continue;
+        }
+        return FirstAcceptable(matches, reporter);
+    }
+    return std::nullopt;
+}
+
+}  // namespace qvrnx

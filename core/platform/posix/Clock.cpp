@@ -1,0 +1,24 @@
+// Clock.cpp - the local date and time from clock_gettime and localtime_r.
+#include "core/platform/Clock.h"
+
+#include <ctime>
+
+namespace qvrnx::platform {
+
+LocalTime CurrentLocalTime() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    LocalTime time;
+    time.year = local.tm_year + 1900;
+    time.month = local.tm_mon + 1;
+    time.day = local.tm_mday;
+    time.hour = local.tm_hour;
+    time.minute = local.tm_min;
+    time.second = local.tm_sec;
+    time.millisecond = static_cast<int>(now.tv_nsec / 1000000);
+    return time;
+}
+
+}  // namespace qvrnx::platform

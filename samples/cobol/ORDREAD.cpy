@@ -1,0 +1,4 @@
+000010* 受注ファイルを1件読む
+000020     ADD 1 TO WK-QTY
+000030     IF WK-QTY > 20
+000040         MOVE 'Y' TO WK-END.

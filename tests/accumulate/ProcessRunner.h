@@ -1,0 +1,30 @@
+// ProcessRunner.h - runs a program as a child process and captures its output and exit code.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qvrnx::testing {
+
+struct ProcessResult {
+    // The exit code, or -1 when the process did not exit normally (a signal ended it).
+    int exitCode = -1;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+struct ProcessRequest {
+    std::string program;
+    std::vector<std::string> arguments;  // without the program name
+    // The whole environment of the child: nothing is inherited.
+    std::map<std::string, std::string> environment;
+    // The child's current folder; the parent's when empty.
+    std::string workingFolder;
+};
+
+// Starts the program, reads both output streams to their end and waits for it. Throws
+// std::runtime_error when the process cannot be started.
+ProcessResult RunProcess(const ProcessRequest& request);
+
+}  // namespace qvrnx::testing
