@@ -4,6 +4,7 @@
 # The accumulation command QVRNXC64 reads the sample COUNT information files in samples/count
 # (one Shift-JIS, one UTF-8) into COUNTLOG files below out/demo; countlog_demo then prints the
 # tree of every COUNTLOG written. It also still writes and reads back its own sample COUNTLOG.
+# Last, the table command QVK7TT64 writes the CSV forms of the NUMBER-mode COUNTLOG files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,4 +47,21 @@ done
 echo
 echo "== countlog_demo writing and reading back its own sample"
 "$bin/countlog_demo" "$out"
+
+# The table command QVK7TT64 writes the three CSV forms of every COUNTLOG in the NUMBER-mode
+# folder, pairing each with its Shift-JIS source in samples/cobol by PROGRAM-ID. Its log
+# qvk7ttab.log goes to the temporary folder ($TEMP).
+csv="$out/csv"
+rm -rf "$csv"
+mkdir -p "$csv"
+for form in /MR /TI /MK; do
+    echo
+    echo "== QVK7TT64 $form on $out/sjis"
+    "$bin/QVK7TT64" /ID "$PWD/$out/sjis" /SD "$PWD/samples/cobol" /IS $form /OD "$PWD/$csv" \
+        || status=$?
+done
+echo
+echo "CSV files (Shift-JIS, CR LF) are in $csv:"
+ls -l "$csv"
+echo "The table command's log is $TEMP/qvk7ttab.log (UTF-16LE)."
 exit "$status"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, skipping those already present.
+# Further package names given as arguments are installed too (e.g. clang for fuzzing).
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format)
+packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format
+    "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,18 +1,16 @@
 // Accumulation.cpp - CQVRNXAccumulation: New and Update filing of every program read from a
 // COUNT file, and the merge rules for test cases, program units and lines.
 //
-// Each rule is written once as a template over the record flavour; the two flavours differ
-// only in how lines are compared and copied (see the line helpers below) and in the name of
-// the file they are written to.
+// Each rule is written once as a template over the record flavour; the line-level rules live
+// in LineMerge.cpp, and the flavours differ here only in the name of the file they are
+// written to.
 #include "core/accumulation/Accumulation.h"
 
-#include <algorithm>
 #include <exception>
-#include <limits>
 #include <new>
 #include <type_traits>
-#include <utility>
 
+#include "core/accumulation/LineMerge.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
@@ -29,90 +27,6 @@ constexpr int32_t kCreateModeNew = 1;
 constexpr int32_t kModeNumber = 1;
 constexpr std::u16string_view kDefaultCountLogExtension = u".clg";
 constexpr std::u16string_view kDefaultCopyCountLogSuffix = u"___COPY.clg";
-
-// Run counts are summed plainly (no count, -1, on both sides gives -2; every reader treats
-// any negative count as "no count"). The sum is held within the stored 32-bit range.
-int32_t SumRunCounts(int32_t existing, int32_t added) {
-    const int64_t sum = static_cast<int64_t>(existing) + added;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-// --- Lines of the normal flavour: identified by their line number.
-
-bool SameLine(const CQVRNXLineInf& existing, const CQVRNXLineInf& added) {
-    return existing.GetLineNumber() == added.GetLineNumber();
-}
-
-// Below zero when the existing line comes first, zero for the same line, above zero when the
-// added line comes first.
-int CompareLineOrder(const CQVRNXLineInf& existing, const CQVRNXLineInf& added) {
-    const int32_t a = existing.GetLineNumber();
-    const int32_t b = added.GetLineNumber();
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-std::unique_ptr<CQVRNXLineInf> CopyLine(const CQVRNXLineInf& line) {
-    return std::make_unique<CQVRNXLineInf>(line.GetLineNumber(), line.GetRunCount(),
-                                           line.GetThirdWord());
-}
-
-// --- Lines of the COPY-phrase flavour: identified by a key "n-m".
-
-// Decimal value of the leading digits of `text` (after blanks and an optional sign); 0 when
-// there are none. Values beyond 18 digits stop growing.
-int64_t DecimalValue(std::u16string_view text) {
-    size_t at = 0;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) {
-        ++at;
-    }
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    constexpr int64_t kLimit = 100000000000000000;
-    int64_t value = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
-        if (value < kLimit) {
-            value = value * 10 + (text[at] - u'0');
-        }
-    }
-    return negative ? -value : value;
-}
-
-// The key's first number (before the hyphen) and second number (after it; 0 without one).
-std::pair<int64_t, int64_t> KeyNumbers(std::u16string_view key) {
-    const size_t hyphen = key.find(u'-');
-    if (hyphen == std::u16string_view::npos) {
-        return {DecimalValue(key), 0};
-    }
-    return {DecimalValue(key.substr(0, hyphen)), DecimalValue(key.substr(hyphen + 1))};
-}
-
-// Keys match when they are the same text or the same pair of numbers ("01-5" and "1-5").
-int CompareKeys(std::u16string_view existing, std::u16string_view added) {
-    if (existing == added) {
-        return 0;
-    }
-    const auto a = KeyNumbers(existing);
-    const auto b = KeyNumbers(added);
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-bool SameLine(const CQVRNXLineInfCopyWord& existing, const CQVRNXLineInfCopyWord& added) {
-    return CompareKeys(existing.GetLineKey(), added.GetLineKey()) == 0 &&
-           existing.GetStatementText() == added.GetStatementText();
-}
-
-int CompareLineOrder(const CQVRNXLineInfCopyWord& existing, const CQVRNXLineInfCopyWord& added) {
-    return CompareKeys(existing.GetLineKey(), added.GetLineKey());
-}
-
-std::unique_ptr<CQVRNXLineInfCopyWord> CopyLine(const CQVRNXLineInfCopyWord& line) {
-    return std::make_unique<CQVRNXLineInfCopyWord>(line.GetLineKey(), line.GetStatementText(),
-                                                   line.GetRunCount(), line.GetFourthWord());
-}
 
 // --- Programs.
 
@@ -371,62 +285,14 @@ int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing, 
 
 template <class Unit>
 int CQVRNXAccumulation::AddCountsStrictOf(Unit& existing, Unit& newUnit) {
-    if (existing.GetLineCount() != newUnit.GetLineCount()) {
-        return Fail(msg::kLineInfoMismatch);
-    }
-    const auto& existingLines = existing.GetLines();
-    const auto& newLines = newUnit.GetLines();
-    auto kept = existingLines.begin();
-    auto added = newLines.begin();
-    for (; kept != existingLines.end() && added != newLines.end(); ++kept, ++added) {
-        if (!SameLine(**kept, **added)) {
-            return Fail(msg::kLineInfoMismatch);
-        }
-        if (checkOnly_ == 0) {
-            (*kept)->SetRunCount(SumRunCounts((*kept)->GetRunCount(), (*added)->GetRunCount()));
-        }
-    }
-    return 1;
+    const int messageId = qvrnx::AddCountsStrict(existing, newUnit, checkOnly_ != 0);
+    return messageId == 0 ? 1 : Fail(messageId);
 }
 
 template <class Unit>
 void CQVRNXAccumulation::MergeLinesByNumberOf(Unit& newUnit, Unit& existing, int32_t& inserted,
                                               int32_t& deleted) {
-    inserted = 0;
-    deleted = 0;
-    const auto& newLines = newUnit.GetLines();
-    auto added = newLines.begin();
-    auto kept = existing.GetHeadPosition();
-    while (true) {
-        if (existing.IsEnd(kept)) {
-            for (; added != newLines.end(); ++added) {
-                existing.AddLine(CopyLine(**added));
-                ++inserted;
-            }
-            return;
-        }
-        if (added == newLines.end()) {
-            while (!existing.IsEnd(kept)) {
-                kept = existing.RemoveLineAt(kept);
-                ++deleted;
-            }
-            return;
-        }
-        const int order = CompareLineOrder(**kept, **added);
-        if (order == 0) {
-            (*kept)->SetRunCount(SumRunCounts((*kept)->GetRunCount(), (*added)->GetRunCount()));
-            ++kept;
-            ++added;
-        } else if (order < 0) {
-            // The existing line is no longer in the source.
-            kept = existing.RemoveLineAt(kept);
-            ++deleted;
-        } else {
-            existing.InsertLineBefore(kept, CopyLine(**added));
-            ++inserted;
-            ++added;
-        }
-    }
+    qvrnx::MergeLinesByNumber(newUnit, existing, inserted, deleted);
 }
 
 int CQVRNXAccumulation::Fail(int32_t messageId) {

@@ -2,7 +2,9 @@
 #include "core/text/WorkFiles.h"
 
 #include "core/messages/MessageIds.h"
+#include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
+#include "core/platform/PathRules.h"
 #include "core/platform/SystemErrorText.h"
 #include "core/platform/TemporaryFile.h"
 #include "core/text/ByteLength.h"
@@ -31,6 +33,32 @@ ConversionResult ConvertToWorkFile(std::u16string_view sourcePath, bool sourceIs
     }
     return ConvertShiftJisToUtf16(sourcePath, workPath, kLineEndCrLf, kEncodingUtf16LittleEndian,
                                   false);
+}
+
+ConversionResult ConvertFromWorkFile(bool toUtf8, std::u16string_view workPath,
+                                     std::u16string_view outputPath) {
+    if (toUtf8) {
+        return ConvertUtf16ToUtf8(workPath, outputPath, kLineEndCrLf, kLittleEndianUtf16Argument,
+                                  true);
+    }
+    return ConvertUtf16ToShiftJis(workPath, outputPath, kLineEndCrLf, kEncodingUtf16LittleEndian);
+}
+
+// Makes a new, empty file beside `finalPath` (same folder, so that a rename can replace the
+// final file in one step) and returns its path in `siblingPath`. 0 or the error number.
+int CreateSiblingOf(std::u16string_view finalPath, std::u16string& siblingPath) {
+    const platform::PathParts parts = platform::SplitPath(finalPath);
+    const std::u16string prefix = u"." + parts.name + parts.extension + u".";
+    platform::File sibling;
+    const int error = sibling.CreateUniqueForWriting(parts.folder, prefix, siblingPath);
+    if (error != 0) {
+        return error;
+    }
+    const int closeError = sibling.Close();
+    if (closeError != 0) {
+        platform::RemoveFile(siblingPath);
+    }
+    return closeError;
 }
 
 }  // namespace
@@ -69,11 +97,23 @@ bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16stri
 
 bool WriteFromUtf16(bool toUtf8, std::u16string_view workPath, std::u16string_view finalPath,
                     Reporter& reporter) {
-    const ConversionResult result =
-        toUtf8
-            ? ConvertUtf16ToUtf8(workPath, finalPath, kLineEndCrLf, kLittleEndianUtf16Argument,
-                                 true)
-            : ConvertUtf16ToShiftJis(workPath, finalPath, kLineEndCrLf, kEncodingUtf16LittleEndian);
+    std::u16string siblingPath;
+    const int error = CreateSiblingOf(finalPath, siblingPath);
+    if (error != 0) {
+        reporter.Report(msg::kInternalError, platform::SystemErrorText(error));
+        return false;
+    }
+    ConversionResult result = ConvertFromWorkFile(toUtf8, workPath, siblingPath);
+    if (result.succeeded) {
+        const int renameError = platform::RenameReplacing(siblingPath, finalPath);
+        if (renameError != 0) {
+            result = ConversionResult::Failure(kSideOutput, {}, renameError);
+        }
+    }
+    if (!result.succeeded) {
+        // The converter deletes what it wrote, but not the empty sibling made for it.
+        platform::RemoveFile(siblingPath);
+    }
     return ReportIfFailed(result, reporter);
 }
 

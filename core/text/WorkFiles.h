@@ -28,8 +28,9 @@ bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16stri
                  Reporter& reporter, std::u16string& workPath);
 
 // Converts the finished working file `workPath` into `finalPath`: UTF-8 starting with the
-// signature EF BB BF, or Shift-JIS; CR LF line ends. Reports 13000 on failure, in which
-// case no final file is left. The working file itself is not deleted.
+// signature EF BB BF, or Shift-JIS; CR LF line ends. The conversion goes into a new file
+// beside `finalPath` that replaces it only when complete: on failure 13000 is reported and an
+// earlier final file is left as it was (or absent). The working file itself is not deleted.
 bool WriteFromUtf16(bool toUtf8, std::u16string_view workPath, std::u16string_view finalPath,
                     Reporter& reporter);
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "TextTestSupport.h"
 #include "core/messages/MessageIds.h"
@@ -186,6 +187,32 @@ TEST_F(WorkFilesTest, WriteFromMissingWorkFileReports13000AndLeavesNoFile) {
     EXPECT_FALSE(WriteFromUtf16(false, U16(workFolder_ / "EXCgone"), U16(final), reporter_));
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(ENOENT));
     EXPECT_FALSE(std::filesystem::exists(final));
+}
+
+TEST_F(WorkFilesTest, FailedWriteLeavesTheEarlierFinalFileAndNoSibling) {
+    const std::filesystem::path output = folder_ / "out";
+    std::filesystem::create_directory(output);
+    const std::filesystem::path work = workFolder_ / "EXCwork";
+    const std::filesystem::path final = output / "form.csv";
+    // A UTF-8 signature in front of UTF-16 text: the UTF-8 conversion refuses it.
+    WriteFileBytes(work, kUtf8Signature + kUtf16LeText);
+    WriteFileBytes(final, "earlier");
+    EXPECT_FALSE(WriteFromUtf16(true, U16(work), U16(final), reporter_));
+    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(1));
+    EXPECT_EQ(ReadFileBytes(final), "earlier");
+    EXPECT_EQ(FolderEntries(output), std::vector<std::filesystem::path>{final});
+}
+
+TEST_F(WorkFilesTest, SuccessfulWriteReplacesTheEarlierFinalFileAndLeavesNoSibling) {
+    const std::filesystem::path output = folder_ / "out";
+    std::filesystem::create_directory(output);
+    const std::filesystem::path work = workFolder_ / "EXCwork";
+    const std::filesystem::path final = output / "form.csv";
+    WriteFileBytes(work, kUtf16LeText);
+    WriteFileBytes(final, "earlier, and longer than the new file");
+    ASSERT_TRUE(WriteFromUtf16(false, U16(work), U16(final), reporter_));
+    EXPECT_EQ(ReadFileBytes(final), kShiftJisText);
+    EXPECT_EQ(FolderEntries(output), std::vector<std::filesystem::path>{final});
 }
 
 // --- Both ways ---

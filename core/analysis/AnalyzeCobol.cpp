@@ -1,0 +1,92 @@
+// AnalyzeCobol.cpp - CQVRNXAnalyzeCobol::AnalyzeSource: reads a COBOL source through its UTF-16
+// working copy and builds its programs; every failure becomes one numbered message.
+#include "core/analysis/AnalyzeCobol.h"
+
+#include <new>
+
+#include "core/analysis/CobolSourceScanner.h"
+#include "core/errors/CoreErrors.h"
+#include "core/messages/ExceptionMsg.h"
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFiles.h"
+
+namespace qvrnx {
+namespace {
+
+// Deletes the working copy when the analysis leaves, on every path.
+class WorkingCopy {
+  public:
+    WorkingCopy() = default;
+    ~WorkingCopy() {
+        if (!path.empty()) {
+            platform::RemoveFile(path);
+        }
+    }
+    WorkingCopy(const WorkingCopy&) = delete;
+    WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+    std::u16string path;
+};
+
+std::u16string FileErrorText(int osError) {
+    std::u16string text;
+    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
+                                         static_cast<unsigned>(FileCauseFromErrno(osError)), text);
+    return text;
+}
+
+}  // namespace
+
+CQVRNXAnalyzeCobol::CQVRNXAnalyzeCobol(Reporter& reporter) : reporter_(reporter) {}
+
+int CQVRNXAnalyzeCobol::AnalyzeSource(std::u16string_view sourcePath) {
+    WorkingCopy workingCopy;
+    try {
+        if (!ReadAsUtf16(sourcePath, sourceEncoding_ != 0, workFolder_, reporter_,
+                         workingCopy.path)) {
+            if (reportsWorkingCopyFailure_) {
+                reporter_.Report(msg::kSourceReadError, std::u16string(sourcePath));
+            }
+            return -1;
+        }
+        return ScanWorkingCopy(sourcePath, workingCopy.path);
+    } catch (const std::bad_alloc&) {
+        reporter_.Report(msg::kSourceReadMemory);
+        return -1;
+    }
+}
+
+int CQVRNXAnalyzeCobol::ScanWorkingCopy(std::u16string_view sourcePath,
+                                        const std::u16string& workPath) {
+    WorkFileLineReader reader;
+    if (const int error = reader.Open(workPath)) {
+        reporter_.Report(msg::kSourceOpenError, workPath, FileErrorText(error));
+        return -1;
+    }
+    CobolSourceScanner scanner(programs_);
+    std::u16string line;
+    while (reader.ReadLine(line)) {
+        if (!line.empty() && line.back() == u'\r') {
+            line.pop_back();
+        }
+        scanner.TakeLine(line);
+    }
+    if (reader.Error() != 0) {
+        // The reading stops here; the checks below decide the outcome as at the end of file.
+        reporter_.Report(msg::kSourceReadFileError, workPath, FileErrorText(reader.Error()));
+    }
+    reader.Close();
+    if (!scanner.ProgramSeen()) {
+        reporter_.Report(msg::kSourceNoProgramId, std::u16string(sourcePath));
+        return -1;
+    }
+    if (!scanner.HeaderSeen()) {
+        reporter_.Report(msg::kSourceNoProcedureDivision, std::u16string(sourcePath));
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace qvrnx

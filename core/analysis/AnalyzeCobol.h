@@ -1,0 +1,64 @@
+// AnalyzeCobol.h - CQVRNXAnalyzeCobol: splits a COBOL source into its programs and lines it up
+// with the run counts of one COUNTLOG test case.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/analysis/CobolProgramInf.h"
+#include "core/messages/Reporter.h"
+#include "core/model/TestCaseInf.h"
+
+namespace qvrnx {
+
+class CQVRNXAnalyzeCobol {
+  public:
+    using Programs = std::list<std::unique_ptr<CQVRNXCobolProgramInf>>;
+
+    // Results of AttachRunCounts.
+    static constexpr int kAttached = 0;
+    static constexpr int kProgramCountDiffers = 1;
+    static constexpr int kProgramNameDiffers = 2;
+    static constexpr int kProcedureDivisionDiffers = 3;
+
+    explicit CQVRNXAnalyzeCobol(Reporter& reporter);
+
+    // Reads the source and builds its programs: 0, or -1 after the failure was reported.
+    int AnalyzeSource(std::u16string_view sourcePath);
+
+    // Copies the run counts of `testCase` onto the analysed lines. `sequenceMode` nonzero: the
+    // COUNTLOG holds sequence numbers (NUMBER), else line numbers. Returns kAttached or the
+    // reason it could not, after reporting 10034, 10035 or 10036.
+    int AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32_t sequenceMode);
+
+    // Deletes every analysed program.
+    void RemoveAllPrograms() { programs_.clear(); }
+    Programs& GetPrograms() { return programs_; }
+    const Programs& GetPrograms() const { return programs_; }
+
+    void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
+    // 0 = Shift-JIS, any other value UTF-8.
+    void SetSourceEncoding(int32_t encoding) { sourceEncoding_ = encoding; }
+    // The GUI reports 10066 after a failed working copy; the table command leaves it to the
+    // converter's own message.
+    void SetReportsWorkingCopyFailure(bool reports) { reportsWorkingCopyFailure_ = reports; }
+
+  private:
+    // Builds the programs from the working copy `workPath` of `sourcePath`.
+    int ScanWorkingCopy(std::u16string_view sourcePath, const std::u16string& workPath);
+    // Checks one analysed program against one COUNTLOG unit and copies the unit's run counts
+    // onto its lines: kAttached, or the reason it could not, after reporting it.
+    int AttachUnit(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramInf& unit,
+                   int32_t sequenceMode);
+
+    Reporter& reporter_;
+    Programs programs_;
+    std::u16string workFolder_;
+    int32_t sourceEncoding_ = 0;
+    bool reportsWorkingCopyFailure_ = true;
+};
+
+}  // namespace qvrnx

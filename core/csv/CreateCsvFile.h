@@ -1,0 +1,74 @@
+// CreateCsvFile.h - CQVRNXCreateCSVFile, the writer of the CSV forms: the cumulative form, the
+// individual form and the test-case list of one COUNTLOG program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/figures/ExclusionMap.h"
+#include "core/messages/ProgressText.h"
+#include "core/messages/Reporter.h"
+#include "core/model/ProgramInf.h"
+#include "core/platform/Clock.h"
+
+namespace qvrnx {
+
+enum class CsvFormType : int { Cumulative = 0, Individual = 1, TestCaseList = 2 };
+
+// Catalogue ids of the few form texts that the GUI's and the table command's catalogues number
+// differently.
+struct CsvLabelIds {
+    int creationTimeLabel = 61217;  // "Date and time created:"
+    int noneValue = 20261;          // "None" (no exclusion file)
+
+    static CsvLabelIds Gui() { return {}; }
+    static CsvLabelIds Table() { return {61215, 20262}; }
+};
+
+struct CsvFormRequest {
+    CsvFormType formType = CsvFormType::Cumulative;
+    std::u16string testCaseName;  // the chosen test case (individual form)
+    const CQVRNXProgramInf* countLog = nullptr;
+    // The COPY-phrase companion; when set, the cumulative and individual forms get the COPY and
+    // all-instructions sections and the test-case list its COPY figures.
+    const CQVRNXProgramInfCopyWord* copyCountLog = nullptr;
+    std::u16string csvPath;     // the final file
+    std::u16string sourcePath;  // the COBOL source
+    std::u16string workFolder;
+    int32_t sourceEncoding = 0;  // 0 Shift-JIS, else UTF-8
+    bool csvIsUtf8 = false;      // UTF-8 with signature, else Shift-JIS
+    // Loaded exclusion map; when set, exclusion is in use.
+    const ExclusionMap* exclusions = nullptr;
+    std::u16string exclusionPath;
+    CsvLabelIds labels;
+    // The GUI reports 10066 when the source's working copy cannot be made; the table command
+    // leaves it to the converter's own message.
+    bool reportsWorkingCopyFailure = true;
+    // The languages that choose the date formats (the user's when not set).
+    std::optional<int> uiLanguage;
+    std::optional<int> userLanguage;
+    // The creation time stamp (the clock when not set).
+    std::optional<platform::LocalTime> creationTime;
+};
+
+class CQVRNXCreateCSVFile {
+  public:
+    explicit CQVRNXCreateCSVFile(Reporter& reporter, ProgressText* progress = nullptr);
+
+    // Writes the form: 0 (the caller shows 20313 with the CSV path), or -1 after the failing
+    // step's message and 10024; when no working file can be made, -1 after that message
+    // alone. The earlier file at the CSV path is replaced only by a complete new one, and no
+    // working file is left in the work folder.
+    int Run(const CsvFormRequest& request);
+
+  private:
+    Reporter& reporter_;
+    ProgressText* progress_;
+};
+
+// The field in double quotes with every double quote inside it doubled.
+std::u16string QuoteCsvField(std::u16string_view text);
+
+}  // namespace qvrnx

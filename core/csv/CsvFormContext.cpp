@@ -1,0 +1,66 @@
+// CsvFormContext.cpp - what every part of a CSV form needs.
+#include "core/csv/CsvFormContext.h"
+
+#include <utility>
+
+#include "core/csv/DateFormats.h"
+#include "core/errors/CoreErrors.h"
+#include "core/messages/ExceptionMsg.h"
+#include "core/messages/InstalledCatalogue.h"
+#include "core/messages/MessageIds.h"
+#include "core/platform/Language.h"
+#include "core/text/Unicode.h"
+
+namespace qvrnx {
+
+CsvFormContext::CsvFormContext(const CsvFormRequest& request, Reporter& reporter,
+                               ProgressText* progress, std::u16string workPath)
+    : request_(request),
+      reporter_(reporter),
+      progress_(progress),
+      uiLanguage_(request.uiLanguage.value_or(platform::UiLanguage())),
+      userLanguage_(request.userLanguage.value_or(platform::UserDefaultLanguage())),
+      creationTime_(request.creationTime.value_or(platform::CurrentLocalTime())),
+      workPath_(std::move(workPath)) {}
+
+int32_t CsvFormContext::SequenceMode() const {
+    return CountLog().GetAccumulationMode();
+}
+
+void CsvFormContext::ShowProgress(int messageId) const {
+    if (progress_ != nullptr) {
+        progress_->SetProgressText(messageId);
+    }
+}
+
+bool CsvFormContext::OpenWorkFile(CsvRowWriter& writer) const {
+    ShowProgress(msg::kCsvProgressWriting);
+    const int error = writer.Open(workPath_);
+    if (error == 0) {
+        return true;
+    }
+    std::u16string cause;
+    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
+                                         static_cast<unsigned>(FileCauseFromErrno(error)), cause);
+    reporter_.Report(msg::kCsvOpenError, workPath_, cause);
+    return false;
+}
+
+std::u16string CsvFormContext::DisplayDate(std::u16string_view stored) const {
+    return FormatDisplayDate(stored, uiLanguage_, userLanguage_);
+}
+
+std::u16string CsvFormContext::CreationTimeField() const {
+    return FormText(request_.labels.creationTimeLabel) +
+           FormatCreationTime(creationTime_, uiLanguage_, userLanguage_);
+}
+
+std::u16string FormText(int id) {
+    return Catalogue().Text(id);
+}
+
+std::u16string NumberField(int32_t number) {
+    return Utf8ToUtf16(std::to_string(number));
+}
+
+}  // namespace qvrnx

@@ -1,0 +1,47 @@
+// CreateException.h - CQVRNXCreateException, which writes the exclusion statement number
+// direction file of a COUNTLOG program: every statement no test case executed, under the
+// PROGRAM-ID of the program that holds it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/messages/ProgressText.h"
+#include "core/messages/Reporter.h"
+#include "core/model/ProgramInf.h"
+
+namespace qvrnx {
+
+class CQVRNXCreateException {
+  public:
+    // Results of WriteExceptionFile.
+    static constexpr int kWritten = 0;
+    static constexpr int kFailed = -1;
+    static constexpr int kNothingUnexecuted = -2;
+
+    CQVRNXCreateException(Reporter& reporter, ProgressText* progress = nullptr);
+
+    void SetSourcePath(std::u16string_view path) { sourcePath_ = path; }
+    void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
+    // 0 = Shift-JIS, any other value UTF-8.
+    void SetSourceEncoding(int32_t encoding) { sourceEncoding_ = encoding; }
+    void SetOutputIsUtf8(bool isUtf8) { outputIsUtf8_ = isUtf8; }
+
+    // Writes the file for `program` to `outputPath`: kWritten, kNothingUnexecuted (no file
+    // written) or kFailed (after the failing step reported its message). An existing file at
+    // `outputPath` is replaced only by a complete new one.
+    int WriteExceptionFile(std::u16string_view outputPath, const CQVRNXProgramInf& program);
+
+  private:
+    void ShowProgress(int messageId);
+
+    Reporter& reporter_;
+    ProgressText* progress_;
+    std::u16string sourcePath_;
+    std::u16string workFolder_;
+    int32_t sourceEncoding_ = 0;
+    bool outputIsUtf8_ = false;
+};
+
+}  // namespace qvrnx

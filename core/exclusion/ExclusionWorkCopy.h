@@ -1,0 +1,41 @@
+// ExclusionWorkCopy.h - an exclusion file read line by line through its UTF-16 working copy,
+// which is deleted again whatever happens.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/messages/Reporter.h"
+#include "core/text/WorkFileLineReader.h"
+
+namespace qvrnx {
+
+// The "Details" text of a file failure with the operating system's error number `osError`.
+std::u16string FileCauseText(int osError);
+
+class ExclusionWorkCopy {
+  public:
+    explicit ExclusionWorkCopy(Reporter& reporter) : reporter_(reporter) {}
+    // Closes and deletes the working copy.
+    ~ExclusionWorkCopy();
+    ExclusionWorkCopy(const ExclusionWorkCopy&) = delete;
+    ExclusionWorkCopy& operator=(const ExclusionWorkCopy&) = delete;
+
+    // Converts `path` (UTF-8 or Shift-JIS) into a working copy in `workFolder` and opens it.
+    // False after the conversion reported its failure, or after reporting 10023 with the
+    // working copy's name and the cause text.
+    bool Open(std::u16string_view path, bool fileIsUtf8, std::u16string_view workFolder);
+
+    // The next line; false at the end of the file or after a read error (see ReadFailed).
+    bool ReadLine(std::u16string& line) { return reader_.ReadLine(line); }
+    bool ReadFailed() const { return reader_.Error() != 0; }
+    // Reports 10053 with the working copy's name and the cause text of the read error.
+    void ReportReadError() const;
+
+  private:
+    Reporter& reporter_;
+    WorkFileLineReader reader_;
+    std::u16string workPath_;
+};
+
+}  // namespace qvrnx

@@ -1,0 +1,16 @@
+// ExclusionMap.cpp - the statement key that links a line to an exclusion entry.
+#include "core/figures/ExclusionMap.h"
+
+#include <cstdio>
+
+#include "core/text/Unicode.h"
+
+namespace qvrnx {
+
+std::u16string StatementKey(int32_t number, std::u16string_view programName) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(number));
+    return Utf8ToUtf16(digits) + std::u16string(programName);
+}
+
+}  // namespace qvrnx

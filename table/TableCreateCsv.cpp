@@ -1,0 +1,261 @@
+// TableCreateCsv.cpp - CVKTABCreateCSV, the table command's batch.
+#include "table/TableCreateCsv.h"
+
+#include "core/countlog/CountLogMessages.h"
+#include "core/exclusion/ExclusionFile.h"
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/PathRules.h"
+#include "core/text/ByteLength.h"
+#include "table/CsvFileNames.h"
+#include "table/TableFiles.h"
+#include "table/TableNames.h"
+
+namespace qvrnx {
+namespace {
+
+bool TooLong(std::u16string_view path) {
+    return GetByteLength(path) > kMaxNameBytes;
+}
+
+// The COPY-phrase companion: the COUNTLOG's path without its last four characters (".clg"),
+// followed by "___COPY.clg".
+std::u16string CompanionPath(std::u16string_view path) {
+    std::u16string companion(path.substr(0, path.size() >= 4 ? path.size() - 4 : 0));
+    return companion.append(kCopyCountLogSuffix);
+}
+
+int WrittenMessage(int32_t formType) {
+    switch (formType) {
+        case CVKTABData::kFormIndividual:
+            return msg::kTableIndividualWritten;
+        case CVKTABData::kFormTestCaseList:
+            return msg::kTableTestCaseListWritten;
+        default:
+            return msg::kTableCumulativeWritten;
+    }
+}
+
+}  // namespace
+
+CVKTABCreateCSV::CVKTABCreateCSV(CVKTABData& data, TableReporter& reporter,
+                                 std::u16string workFolder, std::u16string fileStamp,
+                                 bool useCopyWord)
+    : data_(data),
+      reporter_(reporter),
+      workFolder_(std::move(workFolder)),
+      fileStamp_(std::move(fileStamp)),
+      useCopyWord_(useCopyWord),
+      sources_(std::make_unique<ProgramIdTable>()),
+      exclusions_(std::make_unique<ProgramIdTable>()) {}
+
+int CVKTABCreateCSV::Run() {
+    CollectCountLogFiles(data_);
+    if (data_.CountLogFiles().empty()) {
+        reporter_.Report(msg::kTableNoCountLogFound, data_.GetInputFolder());
+        return 0;
+    }
+    if (!PrepareOutputFolder()) {
+        return 0;
+    }
+    CollectSourceFiles(data_, *sources_, workFolder_, reporter_);
+    CollectExclusionFiles(data_, *exclusions_, workFolder_, reporter_);
+    for (const std::u16string& path : data_.CountLogFiles()) {
+        if (ProcessCountLog(path)) {
+            ++completed_;
+        }
+    }
+    return 1;
+}
+
+// Without "/OF" and "/OD" the CSV files go to the current folder; a missing "/OD" folder is
+// made.
+bool CVKTABCreateCSV::PrepareOutputFolder() {
+    if (!data_.GetCsvFile().empty()) {
+        return true;
+    }
+    outputFolder_ =
+        data_.GetOutputFolder().empty() ? platform::CurrentFolder() : data_.GetOutputFolder();
+    if (platform::CreateFolderChain(outputFolder_) != 0) {
+        reporter_.Report(msg::kTableBadOutputFolder, outputFolder_);
+        return false;
+    }
+    return true;
+}
+
+bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
+    ++countLogs_;
+    if (TooLong(path)) {
+        reporter_.Report(msg::kFileNameTooLong, path);
+        return false;
+    }
+    reporter_.Report(msg::kTableProcessingCountLog, path);
+    LogEndLine();
+    LoadedCountLog loaded;
+    loaded.main = LoadCountLogReporting(path, reporter_);
+    if (!loaded.main) {
+        return false;
+    }
+    const std::optional<std::u16string> source = FindSource(*loaded.main, path);
+    if (!source) {
+        return false;
+    }
+    const std::optional<std::u16string> exclusionPath = FindExclusionFile(*loaded.main);
+    if (!exclusionPath) {
+        return false;
+    }
+    ExclusionMap exclusions;
+    if (!exclusionPath->empty() &&
+        LoadExceptionMap(*exclusionPath, data_.GetCsvEncoding() == CVKTABData::kEncodingUtf8,
+                         workFolder_, exclusions, ExclusionReasonStyle::Hash, reporter_) != 0) {
+        return false;
+    }
+    if (useCopyWord_ && !LoadCompanion(path, loaded)) {
+        return false;
+    }
+    return WriteForms(loaded, *source, *exclusionPath,
+                      exclusionPath->empty() ? nullptr : &exclusions);
+}
+
+std::optional<std::u16string> CVKTABCreateCSV::FindSource(const CQVRNXProgramInf& countLog,
+                                                          const std::u16string& path) {
+    std::u16string source = data_.GetSourceFile();
+    if (source.empty()) {
+        const ProgramIdTable::Slot* slot = sources_->Find(countLog.GetProgramName());
+        if (slot != nullptr && !slot->status.empty()) {
+            reporter_.Report(msg::kTableProgramIdAmbiguous, countLog.GetProgramName(), path);
+            return std::nullopt;
+        }
+        source = slot != nullptr ? slot->path : countLog.GetSourceFileName();
+    }
+    if (source.empty()) {
+        reporter_.Report(msg::kTableNoSourceFile, path);
+        return std::nullopt;
+    }
+    if (!platform::IsRegularFile(source)) {
+        reporter_.Report(msg::kTableSourceMissing, source);
+        return std::nullopt;
+    }
+    return source;
+}
+
+// One file given: that file. A folder: the file filed under the program's PROGRAM-ID. When
+// neither names one, the exclusion file recorded in the COUNTLOG.
+std::optional<std::u16string> CVKTABCreateCSV::FindExclusionFile(const CQVRNXProgramInf& countLog) {
+    if (!data_.GetExclusionInUse()) {
+        return std::u16string();
+    }
+    std::u16string path = data_.IsFolderMode() ? std::u16string() : data_.GetExclusionPath();
+    if (path.empty() && !ExclusionFolder(data_).empty()) {
+        const ProgramIdTable::Slot* slot = exclusions_->Find(countLog.GetProgramName());
+        if (slot != nullptr && !slot->status.empty()) {
+            reporter_.Report(msg::kTableExclusionAmbiguous, countLog.GetProgramName());
+            return std::nullopt;
+        }
+        if (slot != nullptr) {
+            path = slot->path;
+        }
+    }
+    if (path.empty()) {
+        path = countLog.GetExclusionFileName();
+    }
+    if (path.empty()) {
+        reporter_.Report(msg::kTableNoExclusionFile, countLog.GetProgramName());
+        return path;
+    }
+    if (!platform::IsRegularFile(path)) {
+        reporter_.Report(msg::kTableExclusionFileNotFound, path);
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& loaded) {
+    const std::u16string companion = CompanionPath(path);
+    if (TooLong(companion)) {
+        reporter_.Report(msg::kFileNameTooLong, companion);
+        return false;
+    }
+    if (!platform::IsRegularFile(companion)) {
+        return true;
+    }
+    loaded.copy = LoadCountLogCopyWordReporting(companion, reporter_);
+    return loaded.copy != nullptr;
+}
+
+std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
+    const CQVRNXProgramInf& countLog) const {
+    const std::u16string& program = countLog.GetProgramName();
+    const std::u16string& given = data_.GetCsvFile();
+    switch (data_.GetFormType()) {
+        case CVKTABData::kFormTestCaseList:
+            return {
+                {given.empty() ? TestCaseListCsvName(outputFolder_, program, fileStamp_) : given,
+                 {}}};
+        case CVKTABData::kFormIndividual:
+            break;
+        default:
+            return {{given.empty() ? CumulativeCsvName(outputFolder_, program, fileStamp_) : given,
+                     {}}};
+    }
+    std::vector<std::u16string> names;
+    if (!data_.GetTestCaseName().empty()) {
+        names.push_back(data_.GetTestCaseName());
+    } else {
+        for (const auto& testCase : countLog.GetTestCases()) {
+            names.push_back(testCase->GetTestCaseName());
+        }
+    }
+    const bool oneNamed = !data_.GetTestCaseName().empty();
+    std::vector<CsvTarget> targets;
+    for (const std::u16string& name : names) {
+        std::u16string path;
+        if (given.empty()) {
+            path = IndividualCsvName(outputFolder_, program, name, fileStamp_);
+        } else if (oneNamed) {
+            path = given;
+        } else {
+            path = IndividualCsvNameFromGiven(data_.GetCsvDrive(), data_.GetCsvFolder(),
+                                              data_.GetCsvName(), name);
+        }
+        targets.push_back({std::move(path), name});
+    }
+    return targets;
+}
+
+bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16string& sourcePath,
+                                 const std::u16string& exclusionPath,
+                                 const ExclusionMap* exclusions) {
+    CsvFormRequest request;
+    request.formType = static_cast<CsvFormType>(data_.GetFormType());
+    request.countLog = loaded.main.get();
+    request.copyCountLog = loaded.copy.get();
+    request.sourcePath = sourcePath;
+    request.workFolder = workFolder_;
+    request.sourceEncoding = data_.GetSourceEncoding();
+    request.csvIsUtf8 = data_.GetCsvEncoding() == CVKTABData::kEncodingUtf8;
+    request.exclusions = exclusions;
+    request.exclusionPath = exclusionPath;
+    request.labels = CsvLabelIds::Table();
+    bool allWritten = true;
+    for (const CsvTarget& target : TargetsFor(*loaded.main)) {
+        request.csvPath = target.path;
+        request.testCaseName = target.testCase;
+        CQVRNXCreateCSVFile writer(reporter_);
+        if (writer.Run(request) == 0) {
+            ++csvFiles_;
+            reporter_.Report(WrittenMessage(data_.GetFormType()), target.path);
+        } else {
+            allWritten = false;
+            reporter_.Report(msg::kTableCsvFailed, target.path);
+        }
+        LogEndLine();
+    }
+    return allWritten;
+}
+
+void CVKTABCreateCSV::LogEndLine() {
+    reporter_.Report(msg::kTableEndLine, reporter_.Stamp());
+}
+
+}  // namespace qvrnx

@@ -1,0 +1,313 @@
+// TableOptions.cpp - reads and checks the table command's options.
+#include "table/TableOptions.h"
+
+#include "core/messages/MessageIds.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/PathRules.h"
+#include "core/text/ByteLength.h"
+#include "table/TableNames.h"
+
+namespace qvrnx {
+namespace {
+
+using Error = std::optional<Message>;
+
+bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
+    return text.size() >= end.size() &&
+           platform::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+// A folder path without its trailing separator (the root keeps its one).
+std::u16string WithoutTrailingSeparator(std::u16string_view path) {
+    std::u16string result(path);
+    while (result.size() > 1 && result.back() == platform::kPathSeparator) {
+        result.pop_back();
+    }
+    return result;
+}
+
+bool TooLong(std::u16string_view path) {
+    return GetByteLength(path) > kMaxNameBytes;
+}
+
+Error Fail(int id, std::u16string insert = {}) {
+    return Message{id, std::move(insert)};
+}
+
+// Walks the arguments; each handler takes the option's value, if any, from here.
+class OptionReader {
+  public:
+    OptionReader(const std::vector<std::u16string>& arguments, CVKTABData& data)
+        : arguments_(arguments), data_(data) {}
+
+    Error ReadAll() {
+        for (index_ = 0; index_ < arguments_.size(); ++index_) {
+            if (Error error = ReadOne(arguments_[index_])) {
+                return error;
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    // The next argument when it is a value (not an option word); it is then consumed.
+    std::optional<std::u16string> TakeValue() {
+        if (index_ + 1 < arguments_.size() && !IsOptionWord(arguments_[index_ + 1])) {
+            return arguments_[++index_];
+        }
+        return std::nullopt;
+    }
+    bool NextIsOptionWord() const {
+        return index_ + 1 < arguments_.size() && IsOptionWord(arguments_[index_ + 1]);
+    }
+
+    Error ReadOne(const std::u16string& argument) {
+        using Handler = Error (OptionReader::*)();
+        static const std::pair<std::u16string_view, Handler> kHandlers[] = {
+            {u"/IF", &OptionReader::InputFile},    {u"/ID", &OptionReader::InputFolder},
+            {u"/MR", &OptionReader::Cumulative},   {u"/MK", &OptionReader::Individual},
+            {u"/TI", &OptionReader::TestCaseList}, {u"/SF", &OptionReader::SourceFile},
+            {u"/SD", &OptionReader::SourceFolder}, {u"/IS", &OptionReader::SourceShiftJis},
+            {u"/IU", &OptionReader::SourceUtf8},   {u"/OF", &OptionReader::CsvFile},
+            {u"/OD", &OptionReader::OutputFolder}, {u"/OS", &OptionReader::CsvShiftJis},
+            {u"/OU", &OptionReader::CsvUtf8},      {u"/EX", &OptionReader::Exclusion},
+            {u"/SHD", &OptionReader::Shd},         {u"/NOLOG", &OptionReader::NoLog},
+        };
+        for (const auto& [word, handler] : kHandlers) {
+            if (platform::EqualsIgnoringCase(argument, word)) {
+                return (this->*handler)();
+            }
+        }
+        return Fail(msg::kTableUnknownOption, argument);
+    }
+
+    Error InputFile() {
+        const std::optional<std::u16string> value = TakeValue();
+        if (!value) {
+            return Fail(msg::kTableNoInput);
+        }
+        if (data_.IsFolderMode()) {
+            return Fail(msg::kTableInputFolderConflict);
+        }
+        if (!data_.GetSourceFolder().empty() || !data_.GetOutputFolder().empty()) {
+            return Fail(msg::kTableInputFileConflict);
+        }
+        if (!platform::IsAbsolutePath(*value) || !EndsWithIgnoringCase(*value, kCountLogSuffix) ||
+            !platform::IsRegularFile(*value)) {
+            return Fail(msg::kTableBadCountLogFile);
+        }
+        data_.SetInputFile(platform::Canonicalize(*value));
+        return std::nullopt;
+    }
+
+    Error InputFolder() {
+        if (NextIsOptionWord()) {
+            return Fail(msg::kTableInputFolderIsOption);
+        }
+        const std::optional<std::u16string> value = TakeValue();
+        if (!value || !platform::IsAbsolutePath(*value)) {
+            return Fail(msg::kTableBadInputFolder);
+        }
+        if (TooLong(WithoutTrailingSeparator(*value))) {
+            return Fail(msg::kTableNameTooLong, *value);
+        }
+        if (!platform::IsFolder(*value)) {
+            return Fail(msg::kTableBadInputFolder);
+        }
+        if (!data_.GetInputFile().empty()) {
+            return Fail(msg::kTableInputFileConflict);
+        }
+        if (!data_.GetSourceFile().empty() || !data_.GetCsvFile().empty()) {
+            return Fail(msg::kTableInputFolderConflict);
+        }
+        data_.SetInputFolder(platform::Canonicalize(*value));
+        return std::nullopt;
+    }
+
+    Error Form(int32_t type) {
+        if (data_.GetFormType() != CVKTABData::kFormUnset) {
+            return Fail(msg::kTableSecondFormOption);
+        }
+        data_.SetFormType(type);
+        return std::nullopt;
+    }
+    Error Cumulative() { return Form(CVKTABData::kFormCumulative); }
+    Error TestCaseList() { return Form(CVKTABData::kFormTestCaseList); }
+    Error Individual() {
+        if (Error error = Form(CVKTABData::kFormIndividual)) {
+            return error;
+        }
+        const std::optional<std::u16string> name = TakeValue();
+        if (name && TooLong(*name)) {
+            return Fail(msg::kTestCaseNameTooLong);
+        }
+        data_.SetTestCaseName(name.value_or(std::u16string()));
+        return std::nullopt;
+    }
+
+    Error SourceFile() {
+        const std::optional<std::u16string> value = TakeValue();
+        if (!value) {
+            return std::nullopt;
+        }
+        if (data_.IsFolderMode()) {
+            return Fail(msg::kTableInputFolderConflict);
+        }
+        if (!platform::IsAbsolutePath(*value) || !EndsWithIgnoringCase(*value, kSourceSuffix) ||
+            !platform::IsRegularFile(*value)) {
+            return Fail(msg::kTableBadSourceFile);
+        }
+        data_.SetSourceFile(platform::Canonicalize(*value));
+        return std::nullopt;
+    }
+
+    Error SourceFolder() {
+        const std::optional<std::u16string> value = TakeValue();
+        if (!value || !platform::IsAbsolutePath(*value)) {
+            return Fail(msg::kTableBadSourceFolder);
+        }
+        if (TooLong(WithoutTrailingSeparator(*value))) {
+            return Fail(msg::kTableNameTooLong, *value);
+        }
+        if (!platform::IsFolder(*value)) {
+            return Fail(msg::kTableBadSourceFolder);
+        }
+        if (!data_.GetInputFile().empty()) {
+            return Fail(msg::kTableInputFileConflict);
+        }
+        data_.SetSourceFolder(platform::Canonicalize(*value));
+        return std::nullopt;
+    }
+
+    Error CsvFile() {
+        const std::optional<std::u16string> value = TakeValue();
+        if (!value) {
+            return std::nullopt;
+        }
+        if (data_.IsFolderMode()) {
+            return Fail(msg::kTableInputFolderConflict);
+        }
+        if (!platform::IsAbsolutePath(*value) || !EndsWithIgnoringCase(*value, kCsvSuffix)) {
+            return Fail(msg::kTableBadCsvFile);
+        }
+        const std::u16string path = platform::Canonicalize(*value);
+        const platform::PathParts parts = platform::SplitPath(path);
+        if (parts.folder.empty() || parts.name.empty()) {
+            return Fail(msg::kTablePathSplitFailed, path);
+        }
+        data_.SetCsvFile(path);
+        data_.SetCsvDrive(u"");
+        data_.SetCsvFolder(parts.folder);
+        data_.SetCsvName(parts.name);
+        return std::nullopt;
+    }
+
+    Error OutputFolder() {
+        const std::optional<std::u16string> value = TakeValue();
+        if (!value || !platform::IsAbsolutePath(*value)) {
+            return Fail(msg::kTableBadOutputFolder, value.value_or(std::u16string()));
+        }
+        if (TooLong(WithoutTrailingSeparator(*value))) {
+            return Fail(msg::kTableNameTooLong, *value);
+        }
+        if (platform::PathExists(*value) && !platform::IsFolder(*value)) {
+            return Fail(msg::kTableBadOutputFolder, value.value_or(std::u16string()));
+        }
+        if (!data_.GetInputFile().empty()) {
+            return Fail(msg::kTableInputFileConflict);
+        }
+        data_.SetOutputFolder(platform::Canonicalize(*value));
+        return std::nullopt;
+    }
+
+    Error Encoding(bool source, int32_t encoding) {
+        const int32_t current = source ? data_.GetSourceEncoding() : data_.GetCsvEncoding();
+        if (current != CVKTABData::kEncodingUnset) {
+            return Fail(source ? msg::kTableSourceEncodingTwice : msg::kTableCsvEncodingTwice);
+        }
+        source ? data_.SetSourceEncoding(encoding) : data_.SetCsvEncoding(encoding);
+        return std::nullopt;
+    }
+    Error SourceShiftJis() { return Encoding(true, CVKTABData::kEncodingShiftJis); }
+    Error SourceUtf8() { return Encoding(true, CVKTABData::kEncodingUtf8); }
+    Error CsvShiftJis() { return Encoding(false, CVKTABData::kEncodingShiftJis); }
+    Error CsvUtf8() { return Encoding(false, CVKTABData::kEncodingUtf8); }
+
+    Error Exclusion() {
+        data_.SetExclusionInUse(1);
+        data_.SetExclusionPath(TakeValue().value_or(std::u16string()));
+        return std::nullopt;
+    }
+    Error Shd() {
+        data_.SetShdFlag(1);
+        return std::nullopt;
+    }
+    Error NoLog() {
+        data_.SetNoLog(true);
+        return std::nullopt;
+    }
+
+    const std::vector<std::u16string>& arguments_;
+    CVKTABData& data_;
+    size_t index_ = 0;
+};
+
+Error ValidateExclusionPath(const CVKTABData& data) {
+    const std::u16string& path = data.GetExclusionPath();
+    if (!data.GetExclusionInUse() || path.empty()) {
+        return std::nullopt;
+    }
+    if (!data.IsFolderMode()) {
+        return platform::IsRegularFile(path) ? Error{}
+                                             : Fail(msg::kTableExclusionFileNotFound, path);
+    }
+    if (TooLong(WithoutTrailingSeparator(path))) {
+        return Fail(msg::kTableNameTooLong, path);
+    }
+    return platform::IsFolder(path) ? Error{} : Fail(msg::kTableExclusionFolderNotFound, path);
+}
+
+}  // namespace
+
+bool IsOptionWord(std::u16string_view argument) {
+    return !argument.empty() && argument.front() == platform::kPathSeparator &&
+           argument.find(platform::kPathSeparator, 1) == std::u16string_view::npos;
+}
+
+bool HasNoLogOption(const std::vector<std::u16string>& arguments) {
+    for (const std::u16string& argument : arguments) {
+        if (platform::EqualsIgnoringCase(argument, u"/NOLOG")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Message> ParseTableOptions(const std::vector<std::u16string>& arguments,
+                                         CVKTABData& data) {
+    return OptionReader(arguments, data).ReadAll();
+}
+
+std::optional<Message> ValidateTableOptions(CVKTABData& data) {
+    if (data.GetInputFile().empty() && !data.IsFolderMode()) {
+        return Fail(msg::kTableNoInput);
+    }
+    if (!data.IsFolderMode() && EndsWithIgnoringCase(data.GetInputFile(), kCopyCountLogSuffix)) {
+        return Fail(msg::kTableBadCountLogFile);
+    }
+    if (Error error = ValidateExclusionPath(data)) {
+        return error;
+    }
+    if (data.GetSourceEncoding() == CVKTABData::kEncodingUnset) {
+        data.SetSourceEncoding(CVKTABData::kEncodingShiftJis);
+    }
+    if (data.GetCsvEncoding() == CVKTABData::kEncodingUnset) {
+        data.SetCsvEncoding(CVKTABData::kEncodingShiftJis);
+    }
+    if (data.GetFormType() == CVKTABData::kFormUnset) {
+        data.SetFormType(CVKTABData::kFormCumulative);
+    }
+    return std::nullopt;
+}
+
+}  // namespace qvrnx

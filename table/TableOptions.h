@@ -1,0 +1,31 @@
+// TableOptions.h - reads and checks the table command's options into its settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/messages/Reporter.h"
+#include "table/TableData.h"
+
+namespace qvrnx {
+
+// An option word starts with "/" and holds no other "/" ("/MR", "/EX"); anything else is a
+// name or a value, absolute paths included.
+bool IsOptionWord(std::u16string_view argument);
+
+// True when "/NOLOG" (any case) stands among the arguments.
+bool HasNoLogOption(const std::vector<std::u16string>& arguments);
+
+// Reads every option (words compared without regard to case) into `data`; a value is the
+// next argument unless that is an option word. Returns the first error, as the message to
+// show, or nothing.
+std::optional<Message> ParseTableOptions(const std::vector<std::u16string>& arguments,
+                                         CVKTABData& data);
+
+// The checks after the options: "/IF" or "/ID" given, no COPY-phrase COUNTLOG as "/IF", the
+// "/EX" path of the mode. Then fills in the defaults: Shift-JIS for both encodings and the
+// cumulative form when no form option was given. Returns the first error, or nothing.
+std::optional<Message> ValidateTableOptions(CVKTABData& data);
+
+}  // namespace qvrnx

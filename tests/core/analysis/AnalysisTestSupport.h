@@ -1,0 +1,65 @@
+// AnalysisTestSupport.h - a reporter that keeps what it is given, a temporary work folder,
+// fixture paths and hand-built COUNTLOG test cases for the source analysis tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/CobolProgramInf.h"
+#include "core/messages/Reporter.h"
+#include "core/model/TestCaseInf.h"
+
+namespace qvrnx::test {
+
+class RecordingReporter : public Reporter {
+  public:
+    using Reporter::Report;
+    void Report(const Message& message) override { messages.push_back(message); }
+
+    std::vector<int> Ids() const;
+
+    std::vector<Message> messages;
+};
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::u16string Path() const;
+    // The names of the files in the folder.
+    std::vector<std::string> Entries() const;
+
+  private:
+    std::string path_;
+};
+
+// A fixture file of this test folder, as the product's interfaces take paths.
+std::u16string FixturePath(std::string_view name);
+
+// One line of a COUNTLOG unit.
+struct CountRow {
+    int32_t number;
+    int32_t runCount;
+};
+
+struct UnitRows {
+    std::u16string name;
+    int32_t procedureDivisionLine;
+    std::vector<CountRow> lines;
+};
+
+std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(const std::vector<UnitRows>& units);
+
+// One analysed line as "line/sequence/run count/text" (UTF-8), for readable comparisons.
+std::string DescribeLine(const CQVRNXCobolLineInf& line);
+std::vector<std::string> DescribeLines(const CQVRNXCobolProgramInf& program);
+std::vector<int32_t> RunCounts(const CQVRNXCobolProgramInf& program);
+
+}  // namespace qvrnx::test

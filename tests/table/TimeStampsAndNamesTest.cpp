@@ -1,0 +1,68 @@
+// TimeStampsAndNamesTest.cpp - the time stamps of messages and file names by language, the CSV
+// file names and the count texts.
+#include <gtest/gtest.h>
+
+#include "table/CountText.h"
+#include "table/CsvFileNames.h"
+#include "table/TimeStamps.h"
+
+namespace qvrnx {
+namespace {
+
+constexpr int kEn = 1033;
+constexpr int kJa = 1041;
+constexpr int kOther = 0;
+
+const platform::LocalTime kTime{2026, 3, 7, 9, 5, 4, 42};
+
+struct StampCase {
+    int ui;
+    int user;
+    const char16_t* message;
+    const char16_t* fileName;
+};
+
+TEST(TimeStamps, LayoutFollowsTheLanguages) {
+    const StampCase cases[] = {
+        {kJa, kJa, u"2026/03/07 09:05:04", u"260307090504042"},
+        {kJa, kEn, u"03/07/2026 09:05:04", u"030726090504042"},
+        {kJa, kOther, u"2026/03/07 09:05:04", u"260307090504042"},
+        {kEn, kEn, u"03/07/2026 09:05:04", u"030726090504042"},
+        {kEn, kJa, u"2026/03/07 09:05:04", u"260307090504042"},
+        {kEn, kOther, u"03/07/2026 09:05:04", u"030726090504042"},
+        {kOther, kEn, u"", u""},
+        {kOther, kJa, u"", u""},
+    };
+    for (const StampCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.ui << "/" << c.user);
+        EXPECT_EQ(MessageTimeStamp(kTime, {c.ui, c.user}), c.message);
+        EXPECT_EQ(FileNameTimeStamp(kTime, {c.ui, c.user}), c.fileName);
+    }
+}
+
+TEST(TimeStamps, YearIsCutToItsLastTwoCharactersOfFourWide) {
+    const platform::LocalTime early{905, 12, 31, 23, 59, 59, 999};
+    EXPECT_EQ(FileNameTimeStamp(early, {kJa, kJa}), u"051231235959999");
+    const platform::LocalTime late{2100, 1, 2, 0, 0, 0, 7};
+    EXPECT_EQ(FileNameTimeStamp(late, {kEn, kEn}), u"010200000000007");
+}
+
+TEST(CsvFileNames, PatternsOfTheThreeForms) {
+    EXPECT_EQ(CumulativeCsvName(u"/out/", u"PROGA", u"030726090504042"),
+              u"/out/MR_PROGA_030726090504042.csv");
+    EXPECT_EQ(CumulativeCsvName(u"/out", u"PROGA", u"1"), u"/out/MR_PROGA_1.csv");
+    EXPECT_EQ(TestCaseListCsvName(u"/out/", u"PROGA", u"1"), u"/out/TI_PROGA_1.csv");
+    EXPECT_EQ(IndividualCsvName(u"/out/", u"PROGA", u"TC1", u"1"), u"/out/MK_PROGA_TC1_1.csv");
+    EXPECT_EQ(IndividualCsvNameFromGiven(u"", u"/out/x/", u"form", u"TC1"), u"/out/x/form_TC1.csv");
+    EXPECT_EQ(CumulativeCsvName(u"/out/", u"PROGA", u""), u"/out/MR_PROGA_.csv");
+}
+
+TEST(CountText, FillsEachCountInTurn) {
+    EXPECT_EQ(FormatCounts(u"files: %d, written: %d", {3, 12}), u"files: 3, written: 12");
+    EXPECT_EQ(FormatCounts(u"%d%% of %d", {50, -1}), u"50% of -1");
+    EXPECT_EQ(FormatCounts(u"%d and %d", {7}), u"7 and ");
+    EXPECT_EQ(FormatCounts(u"%s %1 100%", {1}), u"%s %1 100%");
+}
+
+}  // namespace
+}  // namespace qvrnx
