@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "accumulate/AccumulateMessageIds.h"
 #include "accumulate/CommandLine.h"
 #include "accumulate/CopyWordSetting.h"
 #include "accumulate/CountFileSelection.h"

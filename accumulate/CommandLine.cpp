@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"

@@ -1,6 +1,7 @@
 // CountFileSelection.cpp - picks the one COUNT information file that a run processes.
 #include "accumulate/CountFileSelection.h"
 
+#include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"

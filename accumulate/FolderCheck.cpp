@@ -1,6 +1,7 @@
 // FolderCheck.cpp - the checks of the COUNTLOG folder and the work folder before a run.
 #include "accumulate/FolderCheck.h"
 
+#include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accumulate/AccumulateMessageIds.h"
 #include "accumulate/IntegerFormat.h"
 #include "core/accumulation/Accumulation.h"
 #include "core/errors/CoreErrors.h"

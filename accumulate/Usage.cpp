@@ -1,6 +1,7 @@
 // Usage.cpp - the usage text of the accumulation command.
 #include "accumulate/Usage.h"
 
+#include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {

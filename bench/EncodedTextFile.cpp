@@ -11,12 +11,15 @@ constexpr size_t kBlockUnits = 256 * 1024;
 
 }  // namespace
 
-EncodedTextFile::~EncodedTextFile() { Close(); }
+EncodedTextFile::~EncodedTextFile() {
+    Close();
+}
 
 int EncodedTextFile::Create(std::u16string_view path, TextEncoding encoding) {
     encoding_ = encoding;
     if (encoding == TextEncoding::ShiftJis) {
-        toCp932_ = platform::CodePageConverter::Create(platform::CodePageConverter::Kind::Utf16ToCp932);
+        toCp932_ =
+            platform::CodePageConverter::Create(platform::CodePageConverter::Kind::Utf16ToCp932);
         if (!toCp932_) {
             return -1;
         }

@@ -30,15 +30,24 @@ bool ParseEncoding(const std::string& text, TextEncoding& encoding) {
 
 // Applies one option with a value; false when the value is bad or the option unknown.
 bool ApplyValueOption(std::string_view name, const std::string& value, GeneratorOptions& options) {
-    if (name == "--programs") return ParseNumber(value, options.programs);
-    if (name == "--lines") return ParseNumber(value, options.lines) && options.lines > 0;
-    if (name == "--encoding") return ParseEncoding(value, options.encoding);
-    if (name == "--seed") return ParseNumber(value, options.seed);
-    if (name == "--count-mb") return ParseNumber(value, options.countMegabytes);
-    if (name == "--countlogs") return ParseNumber(value, options.countLogs);
-    if (name == "--testcases") return ParseNumber(value, options.testCases);
-    if (name == "--page-rows") return ParseNumber(value, options.rowsPerPage);
-    if (name == "--nested-percent") return ParseNumber(value, options.nestedPercent);
+    if (name == "--programs")
+        return ParseNumber(value, options.programs);
+    if (name == "--lines")
+        return ParseNumber(value, options.lines) && options.lines > 0;
+    if (name == "--encoding")
+        return ParseEncoding(value, options.encoding);
+    if (name == "--seed")
+        return ParseNumber(value, options.seed);
+    if (name == "--count-mb")
+        return ParseNumber(value, options.countMegabytes);
+    if (name == "--countlogs")
+        return ParseNumber(value, options.countLogs);
+    if (name == "--testcases")
+        return ParseNumber(value, options.testCases);
+    if (name == "--page-rows")
+        return ParseNumber(value, options.rowsPerPage);
+    if (name == "--nested-percent")
+        return ParseNumber(value, options.nestedPercent);
     if (name == "--out") {
         options.outFolder = Utf8ToUtf16(value);
         return !value.empty();

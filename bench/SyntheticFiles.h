@@ -18,7 +18,6 @@ int WriteCobolSource(const SyntheticProgram& program, std::u16string_view path,
 
 // The program record that accumulating the program's COUNT rows `testCases` times (each time
 // with other counts, under the names TEST0001, TEST0002, ...) gives, in NUMBER mode.
-std::unique_ptr<CQVRNXProgramInf> BuildCountLog(const SyntheticProgram& program,
-                                                int32_t testCases);
+std::unique_ptr<CQVRNXProgramInf> BuildCountLog(const SyntheticProgram& program, int32_t testCases);
 
 }  // namespace qvrnx::bench

@@ -148,8 +148,7 @@ class ProgramBuilder {
             // A second statement on the same source line: a row with the same number.
             const std::u16string_view second = PickStatement();
             (line += u" ") += second;
-            program_.rows.push_back(
-                {number, std::u16string(u" ") += second, RandomRunCount(rng_)});
+            program_.rows.push_back({number, std::u16string(u" ") += second, RandomRunCount(rng_)});
         }
         AddSourceLine(line);
     }
@@ -174,7 +173,9 @@ class ProgramBuilder {
 
 }  // namespace
 
-std::u16string SyntheticProgramName(uint64_t index) { return u"BP" + Digits(index, 6); }
+std::u16string SyntheticProgramName(uint64_t index) {
+    return u"BP" + Digits(index, 6);
+}
 
 SyntheticProgram BuildSyntheticProgram(uint64_t seed, uint64_t index, const ProgramShape& shape) {
     SyntheticProgram program;
@@ -198,6 +199,21 @@ SyntheticProgram BuildSyntheticProgram(uint64_t seed, uint64_t index, const Prog
     }
     builder.AddEndProgram(program.name);
     return program;
+}
+
+uint64_t LineRecordCount(const SyntheticProgram& program) {
+    uint64_t records = 0;
+    const std::u16string* previous = nullptr;
+    for (const SyntheticRow& row : program.rows) {
+        if (row.lineField.find(u'-') != std::u16string::npos) {
+            continue;
+        }
+        if (previous == nullptr || *previous != row.lineField) {
+            ++records;
+        }
+        previous = &row.lineField;
+    }
+    return records;
 }
 
 int64_t RunCountOfTestCase(uint64_t seed, int32_t testCase, size_t rowIndex, int64_t firstCount) {

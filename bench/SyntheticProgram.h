@@ -41,6 +41,9 @@ std::u16string SyntheticProgramName(uint64_t index);
 // Builds program `index`; the same seed, index and shape give the same program.
 SyntheticProgram BuildSyntheticProgram(uint64_t seed, uint64_t index, const ProgramShape& shape);
 
+// The line records a COUNT reader makes of the program: one per distinct numbered row.
+uint64_t LineRecordCount(const SyntheticProgram& program);
+
 // Run count of a counted row in a further test case `testCase` (0 is the row's own count).
 int64_t RunCountOfTestCase(uint64_t seed, int32_t testCase, size_t rowIndex, int64_t firstCount);
 

@@ -4,7 +4,7 @@
 # The accumulation command QVRNXC64 reads the sample COUNT information files in samples/count
 # (one Shift-JIS, one UTF-8) into COUNTLOG files below out/demo; countlog_demo then prints the
 # tree of every COUNTLOG written. It also still writes and reads back its own sample COUNTLOG.
-# Last, the table command QVK7TT64 writes the CSV forms of the NUMBER-mode COUNTLOG files.
+# Last, the table command QVK7TT64 writes the three CSV forms of every COUNTLOG.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +31,8 @@ echo
 echo "== NUMBER run on the Shift-JIS COUNT file"
 "$bin/QVRNXC64" /OUT "$out/sjis" /MODE NUMBER samples/count/payroll_sjis.cnt || status=$?
 echo
-echo "== NONUMBER run on the UTF-8 COUNT file"
-"$bin/QVRNXC64" /OUT "$out/utf8" /CODE UTF8 samples/count/orders_utf8.cnt || status=$?
+echo "== NUMBER run on the UTF-8 COUNT file"
+"$bin/QVRNXC64" /OUT "$out/utf8" /MODE NUMBER /CODE UTF8 samples/count/orders_utf8.cnt || status=$?
 
 for folder in "$out/sjis" "$out/utf8"; do
     echo
@@ -48,20 +48,27 @@ echo
 echo "== countlog_demo writing and reading back its own sample"
 "$bin/countlog_demo" "$out"
 
-# The table command QVK7TT64 writes the three CSV forms of every COUNTLOG in the NUMBER-mode
-# folder, pairing each with its Shift-JIS source in samples/cobol by PROGRAM-ID. Its log
-# qvk7ttab.log goes to the temporary folder ($TEMP).
+# The table command QVK7TT64 writes the three CSV forms of every COUNTLOG, pairing each with
+# its source in samples/cobol/sjis or samples/cobol/utf8 by PROGRAM-ID. The forms are written as UTF-8. Its log qvk7ttab.log goes to $TEMP.
 csv="$out/csv"
 rm -rf "$csv"
 mkdir -p "$csv"
-for form in /MR /TI /MK; do
-    echo
-    echo "== QVK7TT64 $form on $out/sjis"
-    "$bin/QVK7TT64" /ID "$PWD/$out/sjis" /SD "$PWD/samples/cobol" /IS $form /OD "$PWD/$csv" \
-        || status=$?
+for run in "sjis /IS" "utf8 /IU"; do
+    set -- $run
+    for form in /MR /TI /MK; do
+        echo
+        echo "== QVK7TT64 $form on $out/$1"
+        "$bin/QVK7TT64" /ID "$PWD/$out/$1" /SD "$PWD/samples/cobol/$1" "$2" /OU $form \
+            /OD "$PWD/$csv" || status=$?
+    done
 done
 echo
-echo "CSV files (Shift-JIS, CR LF) are in $csv:"
+echo "CSV files (UTF-8, CR LF) are in $csv:"
 ls -l "$csv"
+first=$(ls "$csv"/MR_PAYROLL_*.csv | head -n 1)
+echo
+echo "== $first"
+cat "$first"
+echo
 echo "The table command's log is $TEMP/qvk7ttab.log (UTF-16LE)."
 exit "$status"

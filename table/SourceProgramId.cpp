@@ -6,6 +6,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/text/WorkFileLineReader.h"
 #include "core/text/WorkFiles.h"
+#include "table/TableMessageIds.h"
 
 namespace qvrnx {
 namespace {

@@ -12,6 +12,7 @@
 #include "table/TableCreateCsv.h"
 #include "table/TableData.h"
 #include "table/TableLog.h"
+#include "table/TableMessageIds.h"
 #include "table/TableOptions.h"
 #include "table/TableReporter.h"
 #include "table/TimeStamps.h"

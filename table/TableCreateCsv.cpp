@@ -9,6 +9,7 @@
 #include "core/text/ByteLength.h"
 #include "table/CsvFileNames.h"
 #include "table/TableFiles.h"
+#include "table/TableMessageIds.h"
 #include "table/TableNames.h"
 
 namespace qvrnx {

@@ -10,6 +10,7 @@
 #include "core/platform/PathRules.h"
 #include "table/FileFinder.h"
 #include "table/SourceProgramId.h"
+#include "table/TableMessageIds.h"
 #include "table/TableNames.h"
 
 namespace qvrnx {

@@ -5,6 +5,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
+#include "table/TableMessageIds.h"
 #include "table/TableNames.h"
 
 namespace qvrnx {

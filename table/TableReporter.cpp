@@ -4,6 +4,7 @@
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/Console.h"
+#include "table/TableMessageIds.h"
 #include "table/TimeStamps.h"
 
 namespace qvrnx {

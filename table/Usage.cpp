@@ -3,6 +3,7 @@
 
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
+#include "table/TableMessageIds.h"
 
 namespace qvrnx {
 

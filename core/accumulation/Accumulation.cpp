@@ -15,6 +15,7 @@
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
 #include "core/errors/CoreErrors.h"
+#include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"

@@ -5,6 +5,7 @@
 #include "core/csv/FormHeader.h"
 #include "core/csv/FormSource.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 
 namespace qvrnx {
 namespace {

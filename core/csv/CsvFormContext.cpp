@@ -8,6 +8,7 @@
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
 #include "core/text/Unicode.h"
 

@@ -2,6 +2,7 @@
 #include "core/csv/FormHeader.h"
 
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 
 namespace qvrnx {
 namespace {

@@ -1,5 +1,6 @@
 // FormSource.cpp - the analysed COBOL source of a CSV form.
 #include "core/csv/FormSource.h"
+#include "core/messages/ReportTextIds.h"
 
 namespace qvrnx {
 

@@ -10,6 +10,7 @@
 #include "core/figures/CoverageFigures.h"
 #include "core/figures/ExclusionMap.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 
 namespace qvrnx {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/csv/FormSource.h"
 #include "core/figures/CoverageFigures.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 
 namespace qvrnx {
 namespace {

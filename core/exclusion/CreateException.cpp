@@ -12,6 +12,7 @@
 #include "core/exclusion/ExclusionWorkCopy.h"
 #include "core/figures/MergeAllTestCase.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"

@@ -7,6 +7,7 @@
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/platform/PathRules.h"
 
 namespace qvrnx {

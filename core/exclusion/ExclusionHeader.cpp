@@ -3,6 +3,7 @@
 
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/platform/PathRules.h"
 
 namespace qvrnx {

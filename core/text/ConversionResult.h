@@ -1,6 +1,7 @@
 // ConversionResult.h - the outcome of a whole-file conversion and the names of its steps.
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -10,8 +11,10 @@ namespace qvrnx {
 inline constexpr int kSideOutput = 0;
 inline constexpr int kSideInput = 1;
 
-// Error code of a failure that is not an operating system error.
-inline constexpr int kConversionErrorCode = 1;
+// Error code of a failure that is not an operating system error (bad input bytes, a signature
+// the converter does not take, an over-long line). It is the system's "illegal byte sequence"
+// number, so that the system's description shown with the failure says what went wrong.
+inline constexpr int kConversionErrorCode = EILSEQ;
 
 // Names of the steps a conversion can fail in.
 namespace step {

@@ -9,6 +9,7 @@
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
 #include "core/messages/ConsoleReporter.h"
+#include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MessageIds.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AccumulateTestSupport.h"
+#include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AccumulateTestSupport.h"
+#include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {

@@ -156,8 +156,8 @@ int FuzzSourceAnalysis(const uint8_t* data, size_t size) {
     for (const auto& program : analysis.GetPrograms()) {
         const int32_t procedureLine = settings.numberMode ? program->GetProcedureDivisionSequence()
                                                           : program->GetProcedureDivisionLine();
-        auto unit = std::make_unique<CQVRNXInSideProgramInf>(program->GetProgramName(),
-                                                             procedureLine);
+        auto unit =
+            std::make_unique<CQVRNXInSideProgramInf>(program->GetProgramName(), procedureLine);
         int32_t count = 0;
         for (const auto& line : program->GetLines()) {
             const int32_t number =

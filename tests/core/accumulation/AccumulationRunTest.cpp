@@ -11,6 +11,7 @@
 #include "core/accumulation/Accumulation.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
+#include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/text/Unicode.h"

@@ -9,6 +9,7 @@
 #include "CsvTestSupport.h"
 #include "core/figures/ExclusionMap.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
 
 namespace qvrnx::csvtest {

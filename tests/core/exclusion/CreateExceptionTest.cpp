@@ -12,6 +12,7 @@
 #include "core/exclusion/CreateException.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/text/Unicode.h"
 
 namespace qvrnx {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/MessageCatalogue.h"
@@ -205,29 +206,53 @@ INSTANTIATE_TEST_SUITE_P(Libraries, SharedEntriesTest,
 
 // ---- Every named id exists -----------------------------------------------------------------
 
-std::set<int> IdsNamedInMessageIdsHeader() {
-    const std::string header = ReadWholeFile(kSourceDir + "/core/messages/MessageIds.h");
+std::set<int> IdsNamedInHeader(const std::string& header) {
+    const std::string text = ReadWholeFile(kSourceDir + "/" + header);
     const std::regex constant(R"(constexpr\s+int\s+\w+\s*=\s*(\d+)\s*;)");
     std::set<int> ids;
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant);
          it != std::sregex_iterator(); ++it) {
         ids.insert(std::stoi((*it)[1].str()));
     }
     return ids;
 }
 
-TEST(NamedIdsTest, EveryNamedIdExistsInBothLanguagesOfTheAccumulationLibrary) {
-    const auto english = LoadBuilt("QVK7TRC2", kEnglish);
-    const auto japanese = LoadBuilt("QVK7TRC2", kJapanese);
+// A message library and the headers that name the ids its program raises.
+struct LibraryIds {
+    const char* library;
+    std::vector<std::string> headers;
+};
+
+class NamedIdsTest : public ::testing::TestWithParam<LibraryIds> {};
+
+TEST_P(NamedIdsTest, EveryNamedIdExistsInBothLanguagesOfItsLibrary) {
+    const LibraryIds& param = GetParam();
+    const auto english = LoadBuilt(param.library, kEnglish);
+    const auto japanese = LoadBuilt(param.library, kJapanese);
     ASSERT_NE(english, nullptr);
     ASSERT_NE(japanese, nullptr);
-    const std::set<int> ids = IdsNamedInMessageIdsHeader();
-    ASSERT_TRUE(ids.contains(10012)) << "MessageIds.h was not read";
-    for (int id : ids) {
-        EXPECT_FALSE(english->Text(id).empty()) << id;
-        EXPECT_FALSE(japanese->Text(id).empty()) << id;
+    for (const std::string& header : param.headers) {
+        const std::set<int> ids = IdsNamedInHeader(header);
+        ASSERT_FALSE(ids.empty()) << header << " was not read";
+        for (int id : ids) {
+            EXPECT_FALSE(english->Text(id).empty()) << header << ": " << id;
+            EXPECT_FALSE(japanese->Text(id).empty()) << header << ": " << id;
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, NamedIdsTest,
+    ::testing::Values(LibraryIds{"QVK7TRC1",
+                                 {"core/messages/MessageIds.h", "core/messages/CountLogNameIds.h",
+                                  "core/messages/ReportTextIds.h"}},
+                      LibraryIds{"QVK7TRC2",
+                                 {"core/messages/MessageIds.h", "core/messages/CountLogNameIds.h",
+                                  "accumulate/AccumulateMessageIds.h"}},
+                      LibraryIds{"QVK7TRC3",
+                                 {"core/messages/MessageIds.h", "core/messages/ReportTextIds.h",
+                                  "table/TableMessageIds.h"}}),
+    [](const auto& info) { return std::string(info.param.library); });
 
 }  // namespace
 }  // namespace qvrnx

@@ -11,6 +11,7 @@
 #include "TextTestSupport.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/SystemErrorText.h"
+#include "core/text/ConversionResult.h"
 
 namespace qvrnx {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(WorkFilesTest, MalformedUtf8SourceReports13000AndLeavesNoWorkFile) {
     WriteFileBytes(source, Bytes({0x41, 0x0D, 0x0A, 0xFF, 0x0D, 0x0A}));
     std::u16string workPath;
     EXPECT_FALSE(ReadAsUtf16(U16(source), true, U16(workFolder_), reporter_, workPath));
-    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(1));
+    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(kConversionErrorCode));
     EXPECT_TRUE(FolderEntries(workFolder_).empty());
 }
 
@@ -140,7 +141,7 @@ TEST_F(WorkFilesTest, Utf16SourceReadAsUtf8Reports13000) {
     WriteFileBytes(source, Bytes({0xFF, 0xFE, 0x41, 0x00}));
     std::u16string workPath;
     EXPECT_FALSE(ReadAsUtf16(U16(source), true, U16(workFolder_), reporter_, workPath));
-    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(1));
+    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(kConversionErrorCode));
     EXPECT_TRUE(FolderEntries(workFolder_).empty());
 }
 
@@ -198,7 +199,7 @@ TEST_F(WorkFilesTest, FailedWriteLeavesTheEarlierFinalFileAndNoSibling) {
     WriteFileBytes(work, kUtf8Signature + kUtf16LeText);
     WriteFileBytes(final, "earlier");
     EXPECT_FALSE(WriteFromUtf16(true, U16(work), U16(final), reporter_));
-    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(1));
+    ExpectOneReport(msg::kInternalError, platform::SystemErrorText(kConversionErrorCode));
     EXPECT_EQ(ReadFileBytes(final), "earlier");
     EXPECT_EQ(FolderEntries(output), std::vector<std::filesystem::path>{final});
 }
