@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# checks the formatting and runs every test.
+# checks the formatting, runs each fuzzer for a short while and then runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +11,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQVRNX_SANITIZE=ON -DQ
 cmake --build "$build" -j"$(nproc)"
 
 ./scripts/format.sh --check
+
+./scripts/fuzz.sh "${QVRNX_FUZZ_SECONDS:-30}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
