@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AccumulateTestSupport.h"
-#include "ProcessRunner.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace qvrnx::testing {
 namespace {

@@ -11,19 +11,32 @@
 #include <string>
 #include <vector>
 
-#include "ProcessRunner.h"
 #include "TableTestSupport.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf16Bytes.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::ProcessResult;
 using tabletest::ReadFile;
 using tabletest::TestFolder;
+
+// The command's exit code with its standard output and standard error together.
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::map<std::string, std::string>& environment,
+                         const std::string& workingFolder) {
+    const testing::ProcessResult result =
+        testing::RunProcess({program, arguments, environment, workingFolder});
+    return {result.exitCode, result.standardOutput + result.standardError};
+}
 
 const std::string kProgram = std::string(QVRNX_BIN_DIR) + "/QVK7TT64";
 
@@ -107,12 +120,11 @@ class TableCommandRun : public ::testing::Test {
     }
 
     ProcessResult Run(const std::vector<std::string>& arguments) const {
-        return tabletest::RunProcess(kProgram, arguments,
-                                     {{"LC_ALL", "C.UTF-8"},
-                                      {"TEMP", folder_.At("tmp")},
-                                      {"HOME", folder_.Path()},
-                                      {"QVRNX_SETTINGS_FILE", folder_.At("settings.reg")}},
-                                     folder_.At("work"));
+        return RunProgram(kProgram, arguments, {{"LC_ALL", "C.UTF-8"},
+                                    {"TEMP", folder_.At("tmp")},
+                                    {"HOME", folder_.Path()},
+                                    {"QVRNX_SETTINGS_FILE", folder_.At("settings.reg")}},
+                        folder_.At("work"));
     }
 
     std::string Log() const { return ReadFile(folder_.At("tmp/qvk7ttab.log")); }
@@ -314,7 +326,7 @@ TEST(TableCommandStart, MissingLibraryPrintsTheNotice) {
     std::filesystem::permissions(copy, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
     const ProcessResult result =
-        tabletest::RunProcess(copy, {"/ID", folder.Path()},
+        RunProgram(copy, {"/ID", folder.Path()},
                               {{"LC_ALL", "C.UTF-8"}, {"TEMP", folder.Path()}}, folder.Path());
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "QVK7TRC3.so not found!\n");

@@ -21,6 +21,12 @@ struct ProcessRequest {
     std::map<std::string, std::string> environment;
     // The child's current folder; the parent's when empty.
     std::string workingFolder;
+    // When not negative, the largest file the child may write (RLIMIT_FSIZE), so that a write
+    // beyond it fails as on a full disk (the child ignores SIGXFSZ).
+    long long fileSizeLimit = -1;
+    // When not negative, the child drops to this user id before it starts, so that folder
+    // permissions hold even when the tests run as root.
+    int userId = -1;
 };
 
 // Starts the program, reads both output streams to their end and waits for it. Throws

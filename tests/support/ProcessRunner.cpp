@@ -1,13 +1,15 @@
 // ProcessRunner.cpp - runs a program as a child process and captures its output and exit code.
-#include "ProcessRunner.h"
+#include "tests/support/ProcessRunner.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace qvrnx::testing {
@@ -56,6 +58,18 @@ std::vector<char*> EnvironmentVector(const ProcessRequest& request,
     dup2(out.write, STDOUT_FILENO);
     dup2(err.write, STDERR_FILENO);
     if (!request.workingFolder.empty() && chdir(request.workingFolder.c_str()) != 0) {
+        _exit(127);
+    }
+    if (request.fileSizeLimit >= 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(request.fileSizeLimit),
+                           static_cast<rlim_t>(request.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(127);
+        }
+    }
+    if (request.userId >= 0 && (setgid(static_cast<gid_t>(request.userId)) != 0 ||
+                                setuid(static_cast<uid_t>(request.userId)) != 0)) {
         _exit(127);
     }
     execve(request.program.c_str(), argv, envp);
