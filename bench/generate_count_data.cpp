@@ -28,7 +28,9 @@ struct Totals {
     uint64_t countBytes = 0;
 };
 
-std::u16string Text(uint64_t value) { return Utf8ToUtf16(std::to_string(value)); }
+std::u16string Text(uint64_t value) {
+    return Utf8ToUtf16(std::to_string(value));
+}
 
 void Count(const SyntheticProgram& program, Totals& totals) {
     ++totals.programs;
@@ -38,9 +40,9 @@ void Count(const SyntheticProgram& program, Totals& totals) {
 }
 
 void PrintTotals(const Totals& totals) {
-    platform::WriteOutputLine(u"programs=" + Text(totals.programs) + u" rows=" +
-                              Text(totals.rows) + u" lines=" + Text(totals.lineRecords) +
-                              u" source_lines=" + Text(totals.sourceLines) + u" count_bytes=" +
+    platform::WriteOutputLine(u"programs=" + Text(totals.programs) + u" rows=" + Text(totals.rows) +
+                              u" lines=" + Text(totals.lineRecords) + u" source_lines=" +
+                              Text(totals.sourceLines) + u" count_bytes=" +
                               Text(totals.countBytes));
 }
 

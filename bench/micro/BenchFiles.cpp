@@ -30,8 +30,7 @@ std::u16string PrepareBenchFolder(std::u16string_view name) {
 }
 
 void EmptyFolder(std::u16string_view folder) {
-    for (const std::u16string& path :
-         platform::FindMatchingFiles(std::u16string(folder) + u"/*")) {
+    for (const std::u16string& path : platform::FindMatchingFiles(std::u16string(folder) + u"/*")) {
         if (platform::IsRegularFile(path)) {
             platform::RemoveFile(path);
         }

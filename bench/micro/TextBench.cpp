@@ -13,7 +13,8 @@ namespace {
 constexpr uint64_t kPrograms = 40;
 constexpr int32_t kLinesPerProgram = 1000;
 
-using Converter = std::function<ConversionResult(const std::u16string& in, const std::u16string& out)>;
+using Converter =
+    std::function<ConversionResult(const std::u16string& in, const std::u16string& out)>;
 
 // Converts `input` into a new file again and again; bytes are counted on the input side.
 void RunConversions(benchmark::State& state, const std::u16string& input,
@@ -71,11 +72,10 @@ BENCHMARK(BM_ConvertUtf16ToUtf8)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertUtf16ToShiftJis(benchmark::State& state) {
     const std::u16string folder = PrepareBenchFolder(u"text");
-    RunConversions(state, MakeUtf16File(folder), folder + u"/out.sjis",
-                   [](const auto& in, const auto& out) {
-                       return ConvertUtf16ToShiftJis(in, out, kLineEndCrLf,
-                                                     kEncodingUtf16LittleEndian);
-                   });
+    RunConversions(
+        state, MakeUtf16File(folder), folder + u"/out.sjis", [](const auto& in, const auto& out) {
+            return ConvertUtf16ToShiftJis(in, out, kLineEndCrLf, kEncodingUtf16LittleEndian);
+        });
     EmptyFolder(folder);
 }
 BENCHMARK(BM_ConvertUtf16ToShiftJis)->Unit(benchmark::kMillisecond);

@@ -110,9 +110,9 @@ TEST_F(AccumulateIoFailureTest, WorkFolderFileLimitReportsTheFailedWorkingCopy) 
     EXPECT_NE(result.standardOutput.find("13000:An internal error occurred.\nDetails:"),
               std::string::npos)
         << result.standardOutput;
-    EXPECT_NE(result.standardOutput.find(
-                  "10001:Please specify the correct COUNT information file."),
-              std::string::npos);
+    EXPECT_NE(
+        result.standardOutput.find("10001:Please specify the correct COUNT information file."),
+        std::string::npos);
     EXPECT_EQ(FolderContents(out_), earlier);
     EXPECT_TRUE(FolderEntries(work_).empty());
 }

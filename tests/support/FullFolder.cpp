@@ -11,8 +11,7 @@
 
 namespace qvrnx::testing {
 
-SmallFileSystem::SmallFileSystem(const std::string& folder, long long sizeBytes)
-    : folder_(folder) {
+SmallFileSystem::SmallFileSystem(const std::string& folder, long long sizeBytes) : folder_(folder) {
     const std::string options = "size=" + std::to_string(sizeBytes);
     mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
     if (mounted_) {
@@ -48,6 +47,8 @@ void OpenToEverybody(const std::string& path) {
     }
 }
 
-void MakeReadOnly(const std::string& folder) { chmod(folder.c_str(), 0555); }
+void MakeReadOnly(const std::string& folder) {
+    chmod(folder.c_str(), 0555);
+}
 
 }  // namespace qvrnx::testing

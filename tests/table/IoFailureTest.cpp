@@ -64,8 +64,7 @@ class TableIoFailureTest : public ::testing::Test {
     testing::ProcessResult Run(int userId = -1) const {
         testing::ProcessRequest request{
             kProgram,
-            {"/IF", folder_.At("PROGA.clg"), "/SF", folder_.At("PROGA.cob"), "/MR", "/OF",
-             Csv()},
+            {"/IF", folder_.At("PROGA.clg"), "/SF", folder_.At("PROGA.cob"), "/MR", "/OF", Csv()},
             {{"LC_ALL", "C.UTF-8"},
              {"TEMP", folder_.At("tmp")},
              {"HOME", folder_.Path()},
@@ -90,9 +89,9 @@ class TableIoFailureTest : public ::testing::Test {
     void ExpectFailureMessages(const testing::ProcessResult& result,
                                const std::string& details) const {
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_NE(result.standardOutput.find("13000:An internal error occurred.\nDetails:" +
-                                             details),
-                  std::string::npos)
+        EXPECT_NE(
+            result.standardOutput.find("13000:An internal error occurred.\nDetails:" + details),
+            std::string::npos)
             << result.standardOutput;
         EXPECT_NE(result.standardOutput.find("10024:Failed to create the CSV file."),
                   std::string::npos);

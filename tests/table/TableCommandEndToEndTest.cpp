@@ -120,11 +120,12 @@ class TableCommandRun : public ::testing::Test {
     }
 
     ProcessResult Run(const std::vector<std::string>& arguments) const {
-        return RunProgram(kProgram, arguments, {{"LC_ALL", "C.UTF-8"},
-                                    {"TEMP", folder_.At("tmp")},
-                                    {"HOME", folder_.Path()},
-                                    {"QVRNX_SETTINGS_FILE", folder_.At("settings.reg")}},
-                        folder_.At("work"));
+        return RunProgram(kProgram, arguments,
+                          {{"LC_ALL", "C.UTF-8"},
+                           {"TEMP", folder_.At("tmp")},
+                           {"HOME", folder_.Path()},
+                           {"QVRNX_SETTINGS_FILE", folder_.At("settings.reg")}},
+                          folder_.At("work"));
     }
 
     std::string Log() const { return ReadFile(folder_.At("tmp/qvk7ttab.log")); }
@@ -326,8 +327,8 @@ TEST(TableCommandStart, MissingLibraryPrintsTheNotice) {
     std::filesystem::permissions(copy, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
     const ProcessResult result =
-        RunProgram(copy, {"/ID", folder.Path()},
-                              {{"LC_ALL", "C.UTF-8"}, {"TEMP", folder.Path()}}, folder.Path());
+        RunProgram(copy, {"/ID", folder.Path()}, {{"LC_ALL", "C.UTF-8"}, {"TEMP", folder.Path()}},
+                   folder.Path());
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "QVK7TRC3.so not found!\n");
 }
