@@ -9,9 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/platform/File.h"
+#include "core/text/WorkFileLineReader.h"
 
 namespace qvrnx {
 
@@ -38,22 +37,14 @@ class CountFileReader {
     bool SkipToSeparator();
 
     // Bytes taken so far, and the length of the file (0 when unknown).
-    int64_t Position() const { return position_; }
-    int64_t Length() const { return length_; }
+    int64_t Position() const { return lines_.BytesRead(); }
+    int64_t Length() const { return lines_.Length(); }
 
   private:
-    bool FillBlock();
-    bool TakeUnit(char16_t& unit);
     void ReportProgress() const;
 
-    platform::File file_;
+    WorkFileLineReader lines_;
     ProgressSink* sink_;
-    std::vector<unsigned char> block_;
-    size_t blockPosition_ = 0;
-    size_t blockSize_ = 0;
-    bool atEnd_ = false;
-    int64_t position_ = 0;
-    int64_t length_ = 0;
 };
 
 }  // namespace countfile

@@ -1,13 +1,14 @@
 // WorkFileLineReader.cpp - reads a UTF-16 little-endian working file line by line.
 #include "core/text/WorkFileLineReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qvrnx {
 namespace {
 
 constexpr size_t kBlockSize = 32768;
-constexpr char16_t kLf = 0x000A;
+constexpr unsigned char kLf = 0x0A;
 constexpr char16_t kCr = 0x000D;
 
 }  // namespace
@@ -18,24 +19,53 @@ int WorkFileLineReader::Open(std::u16string_view path) {
     size_ = 0;
     atEnd_ = false;
     error_ = 0;
-    return file_.OpenForReading(path);
+    bytesRead_ = 0;
+    length_ = 0;
+    const int error = file_.OpenForReading(path);
+    if (error == 0) {
+        length_ = std::max<int64_t>(file_.Size(), 0);
+    }
+    return error;
 }
 
 bool WorkFileLineReader::ReadLine(std::u16string& line) {
     line.clear();
     bool gotAny = false;
-    char16_t unit = 0;
-    while (TakeUnit(unit)) {
+    for (;;) {
+        if (size_ - position_ < 2) {
+            if (atEnd_ || !FillBlock()) {
+                break;
+            }
+            continue;
+        }
         gotAny = true;
-        if (unit == kLf) {
+        if (TakeUnitsUpToLf(line)) {
             if (!line.empty() && line.back() == kCr) {
                 line.pop_back();
             }
             return true;
         }
-        line.push_back(unit);
     }
     return gotAny && error_ == 0;
+}
+
+bool WorkFileLineReader::TakeUnitsUpToLf(std::u16string& line) {
+    const unsigned char* units = block_.data() + position_;
+    const size_t available = (size_ - position_) & ~static_cast<size_t>(1);
+    size_t end = 0;
+    while (end < available && !(units[end] == kLf && units[end + 1] == 0)) {
+        end += 2;
+    }
+    const size_t first = line.size();
+    line.resize(first + end / 2);
+    for (size_t i = 0; i < end; i += 2) {
+        line[first + i / 2] = static_cast<char16_t>(units[i] | (units[i + 1] << 8));
+    }
+    const bool foundLf = end < available;
+    const size_t taken = foundLf ? end + 2 : end;
+    position_ += taken;
+    bytesRead_ += static_cast<int64_t>(taken);
+    return foundLf;
 }
 
 int WorkFileLineReader::Close() {
@@ -57,17 +87,6 @@ bool WorkFileLineReader::FillBlock() {
         return false;
     }
     size_ += got;
-    return true;
-}
-
-bool WorkFileLineReader::TakeUnit(char16_t& unit) {
-    while (size_ - position_ < 2) {
-        if (atEnd_ || !FillBlock()) {
-            return false;
-        }
-    }
-    unit = static_cast<char16_t>(block_[position_] | (block_[position_ + 1] << 8));
-    position_ += 2;
     return true;
 }
 

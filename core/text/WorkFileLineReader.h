@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,19 @@ class WorkFileLineReader {
     // The error number of the last failed read, or 0.
     int Error() const { return error_; }
 
+    // Bytes taken by the lines read so far (line ends included), and the file's length when
+    // it was opened.
+    int64_t BytesRead() const { return bytesRead_; }
+    int64_t Length() const { return length_; }
+
     // 0, or the error number of the close.
     int Close();
 
   private:
     bool FillBlock();
-    bool TakeUnit(char16_t& unit);
+    // Appends the units up to the next LF of the block to `line`; true when the LF was found
+    // (and taken).
+    bool TakeUnitsUpToLf(std::u16string& line);
 
     platform::File file_;
     std::vector<unsigned char> block_;
@@ -39,6 +47,8 @@ class WorkFileLineReader {
     size_t size_ = 0;
     bool atEnd_ = false;
     int error_ = 0;
+    int64_t bytesRead_ = 0;
+    int64_t length_ = 0;
 };
 
 }  // namespace qvrnx

@@ -107,17 +107,20 @@ std::vector<std::string> Table(const Scratch& s, const std::string& countLog,
 
 const std::vector<BadInputCase>& Cases() {
     static const std::vector<BadInputCase> cases = {
-        {"No COUNTLOG folder given", "QVRNXC64",
+        {"No COUNTLOG folder given",
+         "QVRNXC64",
          [](const Scratch& s) { return std::vector<std::string>{s.At("good.cnt")}; },
          {10109},
          1},
-        {"COUNTLOG folder that does not exist", "QVRNXC64",
+        {"COUNTLOG folder that does not exist",
+         "QVRNXC64",
          [](const Scratch& s) {
              return std::vector<std::string>{"/OUT", s.At("missing"), s.At("good.cnt")};
          },
          {10067},
          1},
-        {"Unknown option", "QVRNXC64",
+        {"Unknown option",
+         "QVRNXC64",
          [](const Scratch& s) {
              auto arguments = Accumulate(s, s.At("good.cnt"));
              arguments.insert(arguments.begin(), "/FAST");
@@ -125,7 +128,8 @@ const std::vector<BadInputCase>& Cases() {
          },
          {10066},
          0},
-        {"Test case name longer than 255 bytes", "QVRNXC64",
+        {"Test case name longer than 255 bytes",
+         "QVRNXC64",
          [](const Scratch& s) {
              auto arguments = Accumulate(s, s.At("good.cnt"));
              arguments.insert(arguments.begin(), {"/TCASE", std::string(256, 'T')});
@@ -133,17 +137,20 @@ const std::vector<BadInputCase>& Cases() {
          },
          {10108},
          1},
-        {"COUNT file name that matches no file", "QVRNXC64",
+        {"COUNT file name that matches no file",
+         "QVRNXC64",
          [](const Scratch& s) { return Accumulate(s, s.At("nothing*.cnt")); },
          {10111},
          0},
-        {"File that is not a COUNT information file", "QVRNXC64",
+        {"File that is not a COUNT information file",
+         "QVRNXC64",
          [](const Scratch& s) {
              return Accumulate(s, s.Write("listing.txt", "PAYROLL RUN LISTING\r\n"));
          },
          {10044, 10001},
          1},
-        {"Binary garbage", "QVRNXC64",
+        {"Binary garbage",
+         "QVRNXC64",
          [](const Scratch& s) {
              std::string garbage;
              for (int i = 0; i < 4096; ++i) {
@@ -153,7 +160,8 @@ const std::vector<BadInputCase>& Cases() {
          },
          {10044, 10001},
          1},
-        {"COUNT file cut off inside a statement table", "QVRNXC64",
+        {"COUNT file cut off inside a statement table",
+         "QVRNXC64",
          [](const Scratch& s) {
              // Everything before the separator that would close the first table.
              const std::string text = s.Read("good.cnt");
@@ -163,70 +171,86 @@ const std::vector<BadInputCase>& Cases() {
          },
          {10043, 10052, 10001},
          1},
-        {"Line number 0 in a statement table", "QVRNXC64",
+        {"Line number 0 in a statement table",
+         "QVRNXC64",
          [](const Scratch& s) {
              return Accumulate(s, s.CountFileWith("000110", "000000", "zero.cnt"));
          },
          {10043, 10052, 10001},
          1},
-        {"Line longer than 128 KB", "QVRNXC64",
+        {"Line longer than 128 KB",
+         "QVRNXC64",
          [](const Scratch& s) {
              return Accumulate(s, s.Write("long.cnt", "COBOLZ2 COUNT INFORMATION\r\n" +
                                                           std::string(200 * 1024, 'X') + "\r\n"));
          },
          {13000, 10044, 10001},
          1},
-        {"COUNTLOG file name taken by a folder", "QVRNXC64",
+        {"COUNTLOG file name taken by a folder",
+         "QVRNXC64",
          [](const Scratch& s) {
              fs::create_directories(s.At("out/PAYROLL.clg"));
              return Accumulate(s, s.At("good.cnt"));
          },
          {10016},
          1},
-        {"No input given", "QVK7TT64", [](const Scratch&) { return std::vector<std::string>{}; },
+        {"No input given",
+         "QVK7TT64",
+         [](const Scratch&) { return std::vector<std::string>{}; },
          {10000},
          1},
-        {"COUNTLOG file given by a relative path", "QVK7TT64",
-         [](const Scratch&) { return std::vector<std::string>{"/IF", "PROGA.clg"}; },
+        {"COUNTLOG file given by a relative path",
+         "QVK7TT64",
+         [](const Scratch&) {
+             return std::vector<std::string>{"/IF", "PROGA.clg"};
+         },
          {10001},
          1},
-        {"Unknown option", "QVK7TT64",
+        {"Unknown option",
+         "QVK7TT64",
          [](const Scratch& s) {
              return std::vector<std::string>{"/IF", s.At("PROGA.clg"), "/FAST"};
          },
          {10101},
          1},
-        {"Corrupt COUNTLOG file", "QVK7TT64",
+        {"Corrupt COUNTLOG file",
+         "QVK7TT64",
          [](const Scratch& s) {
              return Table(s, s.Write("BAD.clg", "this is not a COUNTLOG file"), s.At("PROGA.cob"));
          },
          {10014},
          1},
-        {"COBOL source without PROGRAM-ID", "QVK7TT64",
+        {"COBOL source without PROGRAM-ID",
+         "QVK7TT64",
          [](const Scratch& s) {
              return Table(s, s.At("PROGA.clg"),
                           s.Write("NOID.cob", "000100 IDENTIFICATION DIVISION.\r\n"));
          },
          {10007, 10024, 30011},
          1},
-        {"COBOL source without PROCEDURE DIVISION", "QVK7TT64",
+        {"COBOL source without PROCEDURE DIVISION",
+         "QVK7TT64",
          [](const Scratch& s) {
              return Table(s, s.At("PROGA.clg"),
-                          s.Write("NOPROC.cob", "000100 IDENTIFICATION DIVISION.\r\n"
-                                                "000200 PROGRAM-ID. PROGA.\r\n"));
+                          s.Write("NOPROC.cob",
+                                  "000100 IDENTIFICATION DIVISION.\r\n"
+                                  "000200 PROGRAM-ID. PROGA.\r\n"));
          },
          {10006, 10024, 30011},
          1},
-        {"COBOL source of another program", "QVK7TT64",
+        {"COBOL source of another program",
+         "QVK7TT64",
          [](const Scratch& s) {
              return Table(s, s.At("PROGA.clg"),
-                          s.Write("PROGB.cob", "000100 IDENTIFICATION DIVISION.\r\n"
-                                               "000200 PROGRAM-ID. PROGB.\r\n"
-                                               "000300 PROCEDURE DIVISION.\r\n"));
+                          s.Write("PROGB.cob",
+                                  "000100 IDENTIFICATION DIVISION.\r\n"
+                                  "000200 PROGRAM-ID. PROGB.\r\n"
+                                  "000300 PROCEDURE DIVISION.\r\n"));
          },
          {10035, 10024, 30011},
          1},
-        {"Exclusion file with a wrong header", "QVK7TT64",
+        {"Exclusion file with a wrong header",
+         "QVK7TT64",
          [](const Scratch& s) {
              auto arguments = Table(s, s.At("PROGA.clg"), s.At("PROGA.cob"));
              arguments.push_back("/EX");
@@ -241,9 +265,9 @@ const std::vector<BadInputCase>& Cases() {
 
 // The English text of a message as the user gets it, first line only.
 std::string FirstLineOf(const char* command, int id) {
-    const auto catalogue = MessageCatalogue::Load(
-        std::string(command) == "QVRNXC64" ? "QVK7TRC2" : "QVK7TRC3",
-        platform::kLanguageEnglishUs, Utf8ToUtf16(QVRNX_BIN_DIR));
+    const auto catalogue =
+        MessageCatalogue::Load(std::string(command) == "QVRNXC64" ? "QVK7TRC2" : "QVK7TRC3",
+                               platform::kLanguageEnglishUs, Utf8ToUtf16(QVRNX_BIN_DIR));
     std::string text = catalogue ? Utf16ToUtf8(catalogue->Text(id)) : std::string();
     text = text.substr(0, text.find('\n'));
     for (const std::string insert : {"%1", "%2", "%s"}) {
@@ -292,8 +316,7 @@ std::vector<int> NumberedMessages(const std::string& output) {
     std::vector<int> ids;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        if (line.size() > 6 && line[5] == ':' &&
-            line.find_first_not_of("0123456789") == 5) {
+        if (line.size() > 6 && line[5] == ':' && line.find_first_not_of("0123456789") == 5) {
             ids.push_back(std::stoi(line.substr(0, 5)));
         }
     }
