@@ -219,6 +219,8 @@ main() {
     export QVRNX_SETTINGS_FILE=$OUT/run/settings.reg # no UseCopyWord: plain COUNTLOGs only
     : >"$QVRNX_SETTINGS_FILE"
     export LANG=C LC_ALL=C
+    export TEMP=$OUT/run/temp # the table command's working folders
+    mkdir -p "$TEMP"
     # Warm the page cache so that every contender reads from memory.
     cat "$OUT/data/full.cnt" "$OUT/data/half.cnt" >/dev/null
     xargs -0 -a "$OUT/data/table_full.files" cat >/dev/null

@@ -19,9 +19,8 @@ bool StartConsoleCommand(std::string_view libraryName) {
     platform::RequestKeepAwake();
     std::unique_ptr<MessageCatalogue> catalogue = MessageCatalogue::Load(libraryName);
     if (!catalogue) {
-        const std::u16string notice =
-            MissingLibraryNotice(platform::UserDefaultLanguage(),
-                                 platform::ResourceLibrary::FileName(libraryName));
+        const std::u16string notice = MissingLibraryNotice(
+            platform::UserDefaultLanguage(), platform::ResourceLibrary::FileName(libraryName));
         if (!notice.empty()) {
             platform::WriteOutputLine(notice);
         }

@@ -15,6 +15,10 @@
 namespace qvrnx::testing {
 namespace {
 
+using testsupport::ProcessRequest;
+using testsupport::ProcessResult;
+using testsupport::RunProcess;
+
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 

@@ -39,14 +39,6 @@ void AppendHexLine(const std::string& line, const std::filesystem::path& path, s
 
 }  // namespace
 
-std::vector<int> RecordingReporter::Ids() const {
-    std::vector<int> ids;
-    for (const Message& message : messages) {
-        ids.push_back(message.id);
-    }
-    return ids;
-}
-
 ScratchFolder::ScratchFolder() {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() /

@@ -7,19 +7,11 @@
 #include <vector>
 
 #include "core/messages/Reporter.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::testing {
 
-// Keeps every reported message.
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-
-    std::vector<int> Ids() const;
-
-    std::vector<Message> messages;
-};
+using testsupport::RecordingReporter;
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class ScratchFolder {

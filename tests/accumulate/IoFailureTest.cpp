@@ -15,6 +15,14 @@
 namespace qvrnx::testing {
 namespace {
 
+using testsupport::kUnprivilegedUser;
+using testsupport::MakeReadOnly;
+using testsupport::OpenToEverybody;
+using testsupport::ProcessRequest;
+using testsupport::ProcessResult;
+using testsupport::RunProcess;
+using testsupport::SmallFileSystem;
+
 namespace fs = std::filesystem;
 
 const std::string kProgram = std::string(QVRNX_BIN_DIR) + "/QVRNXC64";

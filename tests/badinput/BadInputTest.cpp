@@ -295,20 +295,20 @@ std::string GeneratedReadmeTable() {
     return table;
 }
 
-testing::ProcessResult RunCommand(const BadInputCase& c, const Scratch& scratch) {
-    testing::ProcessRequest request{std::string(QVRNX_BIN_DIR) + "/" + c.command,
-                                    c.prepare(scratch),
-                                    {{"LC_ALL", "C.UTF-8"},
-                                     {"TEMP", scratch.At("work")},
-                                     {"HOME", scratch.At("")},
-                                     {"QVRNX_SETTINGS_FILE", scratch.At("none.reg")}},
-                                    scratch.At("")};
+testsupport::ProcessResult RunCommand(const BadInputCase& c, const Scratch& scratch) {
+    testsupport::ProcessRequest request{std::string(QVRNX_BIN_DIR) + "/" + c.command,
+                                        c.prepare(scratch),
+                                        {{"LC_ALL", "C.UTF-8"},
+                                         {"TEMP", scratch.At("work")},
+                                         {"HOME", scratch.At("")},
+                                         {"QVRNX_SETTINGS_FILE", scratch.At("none.reg")}},
+                                        scratch.At("")};
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name)) {
             request.environment[name] = value;
         }
     }
-    return testing::RunProcess(request);
+    return testsupport::RunProcess(request);
 }
 
 // The numbered messages in the output, in order ("12345:" at the start of a line).
@@ -329,7 +329,7 @@ TEST_P(BadInputTest, GivesItsNumberedMessagesAndExitCode) {
     const BadInputCase& c = Cases()[GetParam()];
     SCOPED_TRACE(std::string(c.command) + ": " + c.what);
     const Scratch scratch;
-    const testing::ProcessResult result = RunCommand(c, scratch);
+    const testsupport::ProcessResult result = RunCommand(c, scratch);
     EXPECT_EQ(NumberedMessages(result.standardOutput), c.messages) << result.standardOutput;
     EXPECT_EQ(result.exitCode, c.exitCode) << result.standardOutput;
     EXPECT_TRUE(fs::is_empty(scratch.At("work")) ||

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 
 SmallFileSystem::SmallFileSystem(const std::string& folder, long long sizeBytes) : folder_(folder) {
     const std::string options = "size=" + std::to_string(sizeBytes);
@@ -51,4 +51,4 @@ void MakeReadOnly(const std::string& folder) {
     chmod(folder.c_str(), 0555);
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

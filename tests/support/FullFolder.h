@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 
 // Mounts a small tmpfs on `folder` (which must exist) for the life of the object. Mounting
 // needs root; Mounted() tells whether it worked.
@@ -33,4 +33,4 @@ void OpenToEverybody(const std::string& path);
 // Lets nobody but the owner write into `folder` (mode 0555).
 void MakeReadOnly(const std::string& folder);
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <stdexcept>
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 namespace {
 
 struct Pipe {
@@ -139,4 +139,4 @@ ProcessResult RunProcess(const ProcessRequest& request) {
     return result;
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

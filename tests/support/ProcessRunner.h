@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 
 struct ProcessResult {
     // The exit code, or -1 when the process did not exit normally (a signal ended it).
@@ -33,4 +33,4 @@ struct ProcessRequest {
 // std::runtime_error when the process cannot be started.
 ProcessResult RunProcess(const ProcessRequest& request);
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

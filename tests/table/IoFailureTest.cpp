@@ -50,19 +50,19 @@ class TableIoFailureTest : public ::testing::Test {
   protected:
     TableIoFailureTest() {
         for (const char* name : {"out", "tmp", "current"}) {
-            testing::OpenToEverybody(folder_.MakeFolder(name));
+            testsupport::OpenToEverybody(folder_.MakeFolder(name));
         }
         StoreCountLog(folder_.At16("PROGA.clg"), *CountLog());
         folder_.Write("PROGA.cob", kSource);
         for (const char* name : {"", "PROGA.clg", "PROGA.cob"}) {
-            testing::OpenToEverybody(folder_.At(name));
+            testsupport::OpenToEverybody(folder_.At(name));
         }
     }
 
     std::string Csv() const { return folder_.At("out/PROGA.csv"); }
 
-    testing::ProcessResult Run(int userId = -1) const {
-        testing::ProcessRequest request{
+    testsupport::ProcessResult Run(int userId = -1) const {
+        testsupport::ProcessRequest request{
             kProgram,
             {"/IF", folder_.At("PROGA.clg"), "/SF", folder_.At("PROGA.cob"), "/MR", "/OF", Csv()},
             {{"LC_ALL", "C.UTF-8"},
@@ -76,17 +76,17 @@ class TableIoFailureTest : public ::testing::Test {
             }
         }
         request.userId = userId;
-        return testing::RunProcess(request);
+        return testsupport::RunProcess(request);
     }
 
     std::string WriteEarlierCsv() const {
-        const testing::ProcessResult first = Run();
+        const testsupport::ProcessResult first = Run();
         EXPECT_EQ(first.exitCode, 0) << first.standardOutput;
         EXPECT_TRUE(Exists(Csv()));
         return ReadFile(Csv());
     }
 
-    void ExpectFailureMessages(const testing::ProcessResult& result,
+    void ExpectFailureMessages(const testsupport::ProcessResult& result,
                                const std::string& details) const {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(
@@ -103,14 +103,14 @@ class TableIoFailureTest : public ::testing::Test {
 };
 
 TEST_F(TableIoFailureTest, FullOutputFolderKeepsTheEarlierCsvFile) {
-    testing::SmallFileSystem small(folder_.At("out"), 256 * 1024);
+    testsupport::SmallFileSystem small(folder_.At("out"), 256 * 1024);
     if (!small.Mounted()) {
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     }
     const std::string earlier = WriteEarlierCsv();
     small.FillUp();
 
-    const testing::ProcessResult result = Run();
+    const testsupport::ProcessResult result = Run();
 
     ExpectFailureMessages(result, "No space left on device");
     EXPECT_EQ(ReadFile(Csv()), earlier);
@@ -119,11 +119,11 @@ TEST_F(TableIoFailureTest, FullOutputFolderKeepsTheEarlierCsvFile) {
 
 TEST_F(TableIoFailureTest, ReadOnlyOutputFolderKeepsTheEarlierCsvFile) {
     const std::string earlier = WriteEarlierCsv();
-    testing::MakeReadOnly(folder_.At("out"));
+    testsupport::MakeReadOnly(folder_.At("out"));
 
-    const testing::ProcessResult result = Run(testing::kUnprivilegedUser);
+    const testsupport::ProcessResult result = Run(testsupport::kUnprivilegedUser);
 
-    testing::OpenToEverybody(folder_.At("out"));
+    testsupport::OpenToEverybody(folder_.At("out"));
     ExpectFailureMessages(result, "Permission denied");
     EXPECT_EQ(ReadFile(Csv()), earlier);
     EXPECT_EQ(tabletest::EntryCount(folder_.At("out")), 1u);

@@ -10,18 +10,14 @@
 #include "core/messages/Reporter.h"
 #include "core/text/Unicode.h"
 #include "table/SourceProgramId.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::TestFolder;
+using RecordingReporter = testsupport::RecordingReporter;
 
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-    std::vector<Message> messages;
-};
+using tabletest::TestFolder;
 
 struct SourceCase {
     const char* title;

@@ -33,8 +33,8 @@ struct ProcessResult {
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment,
                          const std::string& workingFolder) {
-    const testing::ProcessResult result =
-        testing::RunProcess({program, arguments, environment, workingFolder});
+    const testsupport::ProcessResult result =
+        testsupport::RunProcess({program, arguments, environment, workingFolder});
     return {result.exitCode, result.standardOutput + result.standardError};
 }
 

@@ -10,14 +10,6 @@
 
 namespace qvrnx::test {
 
-std::vector<int> RecordingReporter::Ids() const {
-    std::vector<int> ids;
-    for (const Message& message : messages) {
-        ids.push_back(message.id);
-    }
-    return ids;
-}
-
 TemporaryFolder::TemporaryFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "qvrnx_analysis_XXXXXX").string();

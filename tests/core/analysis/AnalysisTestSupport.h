@@ -11,18 +11,11 @@
 #include "core/analysis/CobolProgramInf.h"
 #include "core/messages/Reporter.h"
 #include "core/model/TestCaseInf.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::test {
 
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-
-    std::vector<int> Ids() const;
-
-    std::vector<Message> messages;
-};
+using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
 
 // A fresh folder under the system's temporary folder, removed with its contents.
 class TemporaryFolder {

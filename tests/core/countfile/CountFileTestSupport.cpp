@@ -50,14 +50,6 @@ std::string DescribeProgram(const Program& program) {
 
 }  // namespace
 
-std::vector<int> RecordingReporter::Ids() const {
-    std::vector<int> ids;
-    for (const Message& message : messages) {
-        ids.push_back(message.id);
-    }
-    return ids;
-}
-
 CountFileTest::CountFileTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-countfile-XXXXXX");
     if (mkdtemp(pattern.data()) != nullptr) {

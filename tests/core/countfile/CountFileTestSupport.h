@@ -11,19 +11,11 @@
 #include "core/countfile/ProgressSink.h"
 #include "core/messages/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::testing {
 
-// Keeps every reported message.
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-
-    std::vector<int> Ids() const;
-
-    std::vector<Message> messages;
-};
+using testsupport::RecordingReporter;
 
 // Keeps every progress value.
 class RecordingProgressSink : public ProgressSink {

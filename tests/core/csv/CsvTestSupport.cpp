@@ -93,14 +93,6 @@ std::unique_ptr<CQVRNXTestCaseInfCopyWord> MakeCopyTestCase(const std::u16string
 
 }  // namespace
 
-std::vector<int> RecordingReporter::Ids() const {
-    std::vector<int> ids;
-    for (const Message& message : messages) {
-        ids.push_back(message.id);
-    }
-    return ids;
-}
-
 void InstallFormCatalogue(CatalogueLanguage language, const std::string& extraSource) {
     const std::filesystem::path folder = QVRNX_CATALOGUE_DIR;
     const std::string source = ReadText(folder / "shared_messages.txt") + "\n" +

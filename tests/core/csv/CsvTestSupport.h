@@ -16,24 +16,12 @@
 #include "core/messages/ProgressText.h"
 #include "core/messages/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::csvtest {
 
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-    std::vector<int> Ids() const;
-
-    std::vector<Message> messages;
-};
-
-class RecordingProgress : public ProgressText {
-  public:
-    void SetProgressText(int messageId) override { ids.push_back(messageId); }
-
-    std::vector<int> ids;
-};
+using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
+using RecordingProgress = ::qvrnx::testsupport::RecordingProgressText;
 
 // Installs one half of the real catalogue sources (the shared messages and the form texts),
 // followed by the entries of `extraSource` in the same format.

@@ -78,14 +78,6 @@ std::string FixturePath(const std::string& name) {
     return std::string(QVRNX_TEST_FIXTURES) + "/" + name;
 }
 
-std::vector<int> RecordingReporter::Ids() const {
-    std::vector<int> ids;
-    for (const Message& message : messages) {
-        ids.push_back(message.id);
-    }
-    return ids;
-}
-
 InstalledTestCatalogue::InstalledTestCatalogue(CatalogueLanguage language) {
     CatalogueTexts texts = ParseSource(QVRNX_SHARED_CATALOGUE, language);
     for (auto& [id, text] : ParseSource(QVRNX_EXCLUSION_CATALOGUE, language)) {

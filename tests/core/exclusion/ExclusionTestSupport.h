@@ -8,8 +8,12 @@
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/ProgressText.h"
 #include "core/messages/Reporter.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::test {
+
+using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
+using RecordingProgress = ::qvrnx::testsupport::RecordingProgressText;
 
 class ScratchFolder {
   public:
@@ -36,22 +40,6 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // A fixture file's path.
 std::string FixturePath(const std::string& name);
-
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-    std::vector<int> Ids() const;
-
-    std::vector<Message> messages;
-};
-
-class RecordingProgress : public ProgressText {
-  public:
-    void SetProgressText(int messageId) override { ids.push_back(messageId); }
-
-    std::vector<int> ids;
-};
 
 // Installs the shared and the exclusion catalogue sources in one language, as the message
 // libraries hold them; removes the catalogue again when it ends.

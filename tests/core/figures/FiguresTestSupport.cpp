@@ -74,14 +74,6 @@ std::string DescribeTestCase(const TestCase& testCase) {
 
 }  // namespace
 
-std::vector<int> RecordingReporter::Ids() const {
-    std::vector<int> ids;
-    for (const Message& message : messages) {
-        ids.push_back(message.id);
-    }
-    return ids;
-}
-
 std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(const TestCaseFields& fields,
                                                 const std::vector<Unit>& units) {
     return Build<CQVRNXTestCaseInf>(fields, units);

@@ -10,18 +10,11 @@
 
 #include "core/messages/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::test {
 
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-
-    std::vector<int> Ids() const;
-
-    std::vector<Message> messages;
-};
+using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
 
 struct LineRow {
     int32_t number;

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "core/messages/Reporter.h"
+#include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::testing {
+
+using testsupport::RecordingReporter;
 
 // Bytes written out as numbers, e.g. Bytes({0x93, 0xFA}).
 inline std::string Bytes(std::initializer_list<int> values) {
@@ -76,15 +79,6 @@ class TempFolderTest : public ::testing::Test {
     std::u16string U16(const std::filesystem::path& path) const { return path.u16string(); }
 
     std::filesystem::path folder_;
-};
-
-// Keeps every reported message.
-class RecordingReporter : public Reporter {
-  public:
-    using Reporter::Report;
-    void Report(const Message& message) override { messages.push_back(message); }
-
-    std::vector<Message> messages;
 };
 
 }  // namespace qvrnx::testing
