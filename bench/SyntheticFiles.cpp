@@ -53,7 +53,7 @@ std::unique_ptr<CQVRNXTestCaseInf> BuildTestCase(const SyntheticProgram& program
         }
         if (number != previous && unit != nullptr) {
             const int64_t count = RunCountOfTestCase(program.seed, testCase, index, row.runCount);
-            unit->AddLine(std::make_unique<CQVRNXLineInf>(number, static_cast<int32_t>(count), 0));
+            unit->AddLine(CQVRNXLineInf(number, static_cast<int32_t>(count), 0));
         }
         previous = number;
     }

@@ -60,8 +60,9 @@ check_tools() {
 
 # The generator's summary line "programs=.. rows=.. lines=.. ..." as shell variables g_*.
 read_summary() {
-    local word
-    for word in $(cat "$1"); do
+    local word words
+    read -r -a words <"$1"
+    for word in "${words[@]}"; do
         printf -v "g_${word%%=*}" '%s' "${word#*=}"
     done
 }
@@ -90,7 +91,7 @@ generate() {
     local part
     for part in clg src; do
         mkdir -p "$OUT/data/table_half/$part"
-        (cd "$OUT/data/table_full/$part" && ls | LC_ALL=C sort | sed -n "1,$((COUNTLOGS / 2))p" |
+        (cd "$OUT/data/table_full/$part" && find . -type f | LC_ALL=C sort | sed -n "1,$((COUNTLOGS / 2))p" |
             xargs ln -t "$OUT/data/table_half/$part")
     done
     echo "$stamp" >"$OUT/data/stamp"
@@ -181,6 +182,8 @@ per_doubling() {
         'BEGIN { printf "%.2f", exp(log(tf / th) * log(2) / log(sf / sh)) }'
 }
 
+# The figures are set through printf -v (read_summary, keep_min).
+# shellcheck disable=SC2154
 report() {
     read_summary "$OUT/data/full.summary"
     local lines_full=$g_lines bytes_full=$g_count_bytes

@@ -28,6 +28,28 @@ class WorkCopy {
     std::u16string path_;
 };
 
+// Most sources name their program within the first lines; only those lines are converted
+// first, and the whole source only when they hold no PROGRAM-ID.
+constexpr size_t kHeadLines = 200;
+
+enum class Scan { Found, NotFound, OpenFailed, ReadFailed };
+
+Scan ScanForProgramId(std::u16string_view workPath, std::u16string& programId) {
+    WorkFileLineReader reader;
+    if (reader.Open(workPath) != 0) {
+        return Scan::OpenFailed;
+    }
+    std::u16string line;
+    while (reader.ReadLine(line)) {
+        CobolKeywordLine keywordLine = ReadKeywordLine(line);
+        if (keywordLine.keyword == CobolKeyword::ProgramId) {
+            programId = std::move(keywordLine.programName);
+            return Scan::Found;
+        }
+    }
+    return reader.Error() != 0 ? Scan::ReadFailed : Scan::NotFound;
+}
+
 }  // namespace
 
 std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
@@ -35,28 +57,34 @@ std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
                                                  std::u16string_view workFolder,
                                                  Reporter& reporter) {
     const std::u16string source(sourcePath);
-    std::u16string workPath;
-    if (!ReadAsUtf16(sourcePath, sourceEncoding != 0, workFolder, reporter, workPath)) {
-        reporter.Report(msg::kTableSourceCopyFailed, source);
-        return std::nullopt;
-    }
-    const WorkCopy copy(workPath);
-    WorkFileLineReader reader;
-    if (reader.Open(copy.Path()) != 0) {
-        reporter.Report(msg::kTableSourceOpenFailed, source);
-        return std::nullopt;
-    }
-    std::u16string line;
-    while (reader.ReadLine(line)) {
-        CobolKeywordLine keywordLine = ReadKeywordLine(line);
-        if (keywordLine.keyword == CobolKeyword::ProgramId) {
-            reader.Close();
-            return std::move(keywordLine.programName);
+    Scan scan = Scan::NotFound;
+    std::u16string programId;
+    for (const size_t maxLines : {kHeadLines, size_t{0}}) {
+        std::u16string workPath;
+        if (!ReadAsUtf16(sourcePath, sourceEncoding != 0, workFolder, reporter, workPath,
+                         maxLines)) {
+            reporter.Report(msg::kTableSourceCopyFailed, source);
+            return std::nullopt;
+        }
+        const WorkCopy copy(workPath);
+        scan = ScanForProgramId(copy.Path(), programId);
+        if (scan != Scan::NotFound) {
+            break;
         }
     }
-    const bool failed = reader.Error() != 0;
-    reader.Close();
-    reporter.Report(failed ? msg::kTableSourceReadFailed : msg::kTableSourceNoProgramId, source);
+    switch (scan) {
+        case Scan::Found:
+            return programId;
+        case Scan::OpenFailed:
+            reporter.Report(msg::kTableSourceOpenFailed, source);
+            return std::nullopt;
+        case Scan::ReadFailed:
+            reporter.Report(msg::kTableSourceReadFailed, source);
+            return std::nullopt;
+        case Scan::NotFound:
+            break;
+    }
+    reporter.Report(msg::kTableSourceNoProgramId, source);
     return std::nullopt;
 }
 

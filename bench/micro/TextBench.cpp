@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "bench/micro/BenchFiles.h"
+#include "core/platform/CodePage.h"
+#include "core/platform/File.h"
 #include "core/text/ConversionFrame.h"
 #include "core/text/TextFileConverters.h"
 
@@ -79,6 +81,51 @@ void BM_ConvertUtf16ToShiftJis(benchmark::State& state) {
     EmptyFolder(folder);
 }
 BENCHMARK(BM_ConvertUtf16ToShiftJis)->Unit(benchmark::kMillisecond);
+
+std::string ReadWholeFile(const std::u16string& path) {
+    std::string bytes(FileSize(path), '\0');
+    platform::File file;
+    size_t got = 0;
+    if (file.OpenForReading(path) != 0 || file.Read(bytes.data(), bytes.size(), got) != 0) {
+        return {};
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// The platform converter alone, in memory: the whole file in one call (argument 0) or line by
+// line as the file converters call it (argument 1). The bound that the file converters work
+// against.
+void BM_Cp932ToUtf16InMemory(benchmark::State& state) {
+    const std::u16string folder = PrepareBenchFolder(u"text");
+    const GeneratedCountFile file =
+        WriteGeneratedCountFile(folder, TextEncoding::ShiftJis, kPrograms, kLinesPerProgram);
+    const std::string bytes = ReadWholeFile(file.path);
+    auto converter =
+        platform::CodePageConverter::Create(platform::CodePageConverter::Kind::Cp932ToUtf16);
+    std::u16string units;
+    for (auto _ : state) {
+        units.clear();
+        if (state.range(0) == 0) {
+            converter->ToUtf16(bytes, units);
+        } else {
+            for (size_t start = 0; start < bytes.size();) {
+                size_t end = bytes.find('\n', start);
+                end = end == std::string::npos ? bytes.size() : end;
+                converter->ToUtf16(std::string_view(bytes).substr(start, end - start), units);
+                start = end + 1;
+            }
+        }
+        benchmark::DoNotOptimize(units.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    EmptyFolder(folder);
+}
+BENCHMARK(BM_Cp932ToUtf16InMemory)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("per_line")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qvrnx::bench

@@ -87,16 +87,15 @@ int AddCountsStrictOf(Unit& existing, const Unit& newUnit, bool checkOnly) {
     if (existing.GetLineCount() != newUnit.GetLineCount()) {
         return msg::kLineInfoMismatch;
     }
-    const auto& existingLines = existing.GetLines();
     const auto& newLines = newUnit.GetLines();
-    auto kept = existingLines.begin();
+    auto kept = existing.GetHeadPosition();
     auto added = newLines.begin();
-    for (; kept != existingLines.end() && added != newLines.end(); ++kept, ++added) {
-        if (!SameLine(**kept, **added)) {
+    for (; !existing.IsEnd(kept) && added != newLines.end(); ++kept, ++added) {
+        if (!SameLine(*kept, *added)) {
             return msg::kLineInfoMismatch;
         }
         if (!checkOnly) {
-            (*kept)->SetRunCount(SumRunCounts((*kept)->GetRunCount(), (*added)->GetRunCount()));
+            kept->SetRunCount(SumRunCounts(kept->GetRunCount(), added->GetRunCount()));
         }
     }
     return 0;
@@ -113,7 +112,7 @@ void MergeLinesByNumberOf(const Unit& newUnit, Unit& existing, int32_t& inserted
     while (true) {
         if (existing.IsEnd(kept)) {
             for (; added != newLines.end(); ++added) {
-                existing.AddLine(CopyLine(**added));
+                existing.AddLine(*added);
                 ++inserted;
             }
             return;
@@ -125,9 +124,9 @@ void MergeLinesByNumberOf(const Unit& newUnit, Unit& existing, int32_t& inserted
             }
             return;
         }
-        const int order = CompareLineOrder(**kept, **added);
+        const int order = CompareLineOrder(*kept, *added);
         if (order == 0) {
-            (*kept)->SetRunCount(SumRunCounts((*kept)->GetRunCount(), (*added)->GetRunCount()));
+            kept->SetRunCount(SumRunCounts(kept->GetRunCount(), added->GetRunCount()));
             ++kept;
             ++added;
         } else if (order < 0) {
@@ -135,7 +134,7 @@ void MergeLinesByNumberOf(const Unit& newUnit, Unit& existing, int32_t& inserted
             kept = existing.RemoveLineAt(kept);
             ++deleted;
         } else {
-            existing.InsertLineBefore(kept, CopyLine(**added));
+            existing.InsertLineBefore(kept, *added);
             ++inserted;
             ++added;
         }
@@ -148,16 +147,6 @@ int32_t SumRunCounts(int32_t existing, int32_t added) {
     const int64_t sum = static_cast<int64_t>(existing) + added;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
-}
-
-std::unique_ptr<CQVRNXLineInf> CopyLine(const CQVRNXLineInf& line) {
-    return std::make_unique<CQVRNXLineInf>(line.GetLineNumber(), line.GetRunCount(),
-                                           line.GetThirdWord());
-}
-
-std::unique_ptr<CQVRNXLineInfCopyWord> CopyLine(const CQVRNXLineInfCopyWord& line) {
-    return std::make_unique<CQVRNXLineInfCopyWord>(line.GetLineKey(), line.GetStatementText(),
-                                                   line.GetRunCount(), line.GetFourthWord());
 }
 
 int AddCountsStrict(CQVRNXInSideProgramInf& existing, const CQVRNXInSideProgramInf& newUnit,

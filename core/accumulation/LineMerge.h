@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "core/model/InSideProgramInf.h"
 
@@ -13,10 +12,6 @@ namespace qvrnx {
 // The plain sum of two run counts, held within the 32-bit range. A line without count (-1) on
 // both sides gives -2; every reader treats any negative count as "no count".
 int32_t SumRunCounts(int32_t existing, int32_t added);
-
-// A free-standing copy of one line record.
-std::unique_ptr<CQVRNXLineInf> CopyLine(const CQVRNXLineInf& line);
-std::unique_ptr<CQVRNXLineInfCopyWord> CopyLine(const CQVRNXLineInfCopyWord& line);
 
 // NONUMBER: both units must hold the same lines in the same order (same line numbers; for
 // COPY phrases the same line keys and statement texts). Unless `checkOnly`, the counts of

@@ -53,11 +53,11 @@ void LineUpRunCounts(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramIn
     for (auto& line : program.GetLines()) {
         line->SetRunCount(CQVRNXLineInf::kNoRunCount);
         const int32_t number = MatchNumber(*line, sequenceMode);
-        while (cursor != counted.end() && (*cursor)->GetLineNumber() < number) {
+        while (cursor != counted.end() && cursor->GetLineNumber() < number) {
             ++cursor;
         }
-        if (cursor != counted.end() && (*cursor)->GetLineNumber() == number) {
-            line->SetRunCount((*cursor)->GetRunCount());
+        if (cursor != counted.end() && cursor->GetLineNumber() == number) {
+            line->SetRunCount(cursor->GetRunCount());
             ++cursor;
         }
     }

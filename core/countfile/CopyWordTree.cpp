@@ -14,8 +14,8 @@ void CopyWordTreeBuilder::AddRow(std::u16string_view row, std::u16string_view li
     if (unit_ == nullptr) {
         StartUnit(unit);
     }
-    unit_->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(
-        CopyRowKey(lineNumberField), CopyRowStatement(row), RunCountOf(row, false), 0));
+    unit_->AddLine(CQVRNXLineInfCopyWord(CopyRowKey(lineNumberField), CopyRowStatement(row),
+                                         RunCountOf(row, false), 0));
 }
 
 void CopyWordTreeBuilder::StartProgram(const CQVRNXProgramInf& program) {

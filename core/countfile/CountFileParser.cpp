@@ -194,7 +194,7 @@ bool CountFileParser::HandleNumberedRow(std::u16string_view row,
         if (unit_ == nullptr) {
             return false;
         }
-        unit_->AddLine(std::make_unique<CQVRNXLineInf>(lineNumber, runCount, 0));
+        unit_->AddLine(CQVRNXLineInf(lineNumber, runCount, 0));
         lineFound_ = true;
     }
     previousLineNumber = lineNumber;

@@ -32,7 +32,7 @@ int CompareUnits(const Unit& earlier, const Unit& later) {
     }
     auto laterLine = later.GetLines().begin();
     for (const auto& earlierLine : earlier.GetLines()) {
-        if (!SameLine(*earlierLine, **laterLine)) {
+        if (!SameLine(earlierLine, *laterLine)) {
             return msg::kLineInfoMismatch;
         }
         ++laterLine;
@@ -62,9 +62,10 @@ void AddTestCaseCounts(const TestCase& earlier, const TestCase& later) {
     auto laterUnit = later.GetProgramUnits().begin();
     for (const auto& earlierUnit : earlier.GetProgramUnits()) {
         auto laterLine = (*laterUnit)->GetLines().begin();
-        for (const auto& earlierLine : earlierUnit->GetLines()) {
-            earlierLine->SetRunCount(
-                AddRunCounts(earlierLine->GetRunCount(), (*laterLine)->GetRunCount()));
+        for (auto position = earlierUnit->GetHeadPosition(); !earlierUnit->IsEnd(position);) {
+            auto& earlierLine = earlierUnit->GetNext(position);
+            earlierLine.SetRunCount(
+                AddRunCounts(earlierLine.GetRunCount(), laterLine->GetRunCount()));
             ++laterLine;
         }
         ++laterUnit;

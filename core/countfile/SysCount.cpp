@@ -43,8 +43,9 @@ CQVRNXSysCount::CQVRNXSysCount(Reporter& reporter) : reporter_(reporter) {}
 CQVRNXSysCount::~CQVRNXSysCount() = default;
 
 int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
+    // Only the first line decides; the whole file is converted when it is read.
     std::u16string workPath;
-    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath)) {
+    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath, 1)) {
         return 0;
     }
     WorkCopyRemover remover(workPath);

@@ -2,7 +2,7 @@
 // record flavours.
 //
 // Each record writes its class marker, its stored fields and then its children in list order.
-// Reading creates each child as its record arrives and appends it without counting it again;
+// Reading makes each child as its record arrives and appends it without counting it again;
 // lists never grow ahead of the input, and a negative stored count reads no children.
 #pragma once
 
@@ -65,7 +65,7 @@ void WriteProgramUnit(ArchiveWriter& archive, const Unit& unit) {
     WriteCount(archive, unit.GetLines());
     archive.WriteInt32(unit.GetProcedureDivisionLine());
     for (const auto& line : unit.GetLines()) {
-        WriteLine(archive, *line);
+        WriteLine(archive, line);
     }
 }
 
@@ -116,10 +116,10 @@ void ReadChildren(int32_t count, ReadChild readChild, Add add) {
 }
 
 template <class Line>
-std::unique_ptr<Line> ReadLine(ArchiveReader& archive) {
+Line ReadLine(ArchiveReader& archive) {
     archive.ReadClassMarker(Line::kClassName);
-    auto line = Line::Create();
-    ReadLineFields(archive, *line);
+    Line line;
+    ReadLineFields(archive, line);
     return line;
 }
 

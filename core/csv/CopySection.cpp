@@ -28,9 +28,9 @@ void WriteCopyLineRows(const CQVRNXTestCaseInfCopyWord& record, CsvRowWriter& wr
                      FormText(msg::kCsvSourceCodeLabel), FormText(msg::kCsvRunTimesLabel)});
     for (const auto& unit : record.GetProgramUnits()) {
         for (const auto& line : unit->GetLines()) {
-            const int32_t runCount = line->GetRunCount();
-            writer.WriteRow({runCount == 0 ? u"X" : u"", u"C" + line->GetLineKey(),
-                             line->GetStatementText(), NumberField(runCount)});
+            const int32_t runCount = line.GetRunCount();
+            writer.WriteRow({runCount == 0 ? u"X" : u"", u"C" + line.GetLineKey(),
+                             line.GetStatementText(), NumberField(runCount)});
         }
     }
 }

@@ -17,7 +17,7 @@ CoverageFigures CountCopyFigures(const CQVRNXTestCaseInfCopyWord& testCase) {
     for (const auto& unit : testCase.GetProgramUnits()) {
         for (const auto& line : unit->GetLines()) {
             ++figures.total;
-            if (line->GetRunCount() > 0) {
+            if (line.GetRunCount() > 0) {
                 ++figures.executed;
             }
         }

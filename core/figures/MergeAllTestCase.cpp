@@ -37,7 +37,7 @@ int CopyUnits(TestCase& target, const TestCase& source) {
             return msg::kLineInfoNotFound;
         }
         for (const auto& line : unit->GetLines()) {
-            copy->AddLine(CopyLine(*line));
+            copy->AddLine(line);
         }
         target.AddProgramUnit(std::move(copy));
     }

@@ -6,41 +6,40 @@
 #include <memory>
 #include <string_view>
 
-#include "core/model/ChildList.h"
 #include "core/model/InSideProgramInfFields.h"
 #include "core/model/LineInf.h"
 #include "core/model/LineInfCopyWord.h"
+#include "core/model/LineList.h"
 
 namespace qvrnx {
 
-// A program unit with its lines in ascending line order (COUNT-file order for line keys).
+// A program unit with its lines in ascending line order (COUNT-file order for line keys). The
+// lines are held by value: a COUNT file may bring millions of them.
 template <class LineT>
 class BasicInSideProgramInf : public InSideProgramInfFields {
   public:
     using Line = LineT;
-    using Lines = ChildList<Line>;
+    using Lines = LineList<Line>;
     using Position = typename Lines::Position;
 
     int32_t GetLineCount() const { return lines_.Count(); }
     void SetLineCount(int32_t count) { lines_.SetCount(count); }
 
     // Appends at the tail; `loading` leaves the stored count alone.
-    Line* AddLine(std::unique_ptr<Line> line, bool loading = false) {
-        return lines_.Add(std::move(line), loading);
-    }
+    Line& AddLine(Line line, bool loading = false) { return lines_.Add(std::move(line), loading); }
     // Inserts before `position` and counts the line; returns the new line's position.
-    Position InsertLineBefore(Position position, std::unique_ptr<Line> line) {
+    Position InsertLineBefore(Position position, Line line) {
         return lines_.InsertBefore(position, std::move(line));
     }
-    // Frees the line at `position`; returns the following position.
+    // Drops the line at `position`; returns the following position.
     Position RemoveLineAt(Position position) { return lines_.RemoveAt(position); }
     void RemoveAllLines() { lines_.RemoveAll(); }
 
     Position GetHeadPosition() { return lines_.HeadPosition(); }
     Position GetTailPosition() { return lines_.TailPosition(); }
     bool IsEnd(Position position) const { return lines_.IsEnd(position); }
-    Line* GetNext(Position& position) { return lines_.GetNext(position); }
-    Line* GetPrev(Position& position) { return lines_.GetPrev(position); }
+    Line& GetNext(Position& position) { return lines_.GetNext(position); }
+    Line& GetPrev(Position& position) { return lines_.GetPrev(position); }
     bool IsEmpty() const { return lines_.IsEmpty(); }
     const typename Lines::List& GetLines() const { return lines_.Items(); }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 namespace qvrnx {
@@ -19,8 +18,6 @@ class CQVRNXLineInf {
     CQVRNXLineInf() = default;
     CQVRNXLineInf(int32_t lineNumber, int32_t runCount, int32_t thirdWord)
         : runCount_(runCount), lineNumber_(lineNumber), thirdWord_(thirdWord) {}
-
-    static std::unique_ptr<CQVRNXLineInf> Create() { return std::make_unique<CQVRNXLineInf>(); }
 
     int32_t GetRunCount() const { return runCount_; }
     void SetRunCount(int32_t runCount) { runCount_ = runCount; }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,10 +20,6 @@ class CQVRNXLineInfCopyWord {
           statementText_(statementText),
           runCount_(runCount),
           fourthWord_(fourthWord) {}
-
-    static std::unique_ptr<CQVRNXLineInfCopyWord> Create() {
-        return std::make_unique<CQVRNXLineInfCopyWord>();
-    }
 
     // The line key has the form n-m: the line number and the position within a COPY member.
     const std::u16string& GetLineKey() const { return lineKey_; }

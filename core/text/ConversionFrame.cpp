@@ -15,6 +15,7 @@ namespace qvrnx {
 namespace {
 
 constexpr size_t kReadBlock = 32768;
+constexpr size_t kWriteChunk = 65536;
 constexpr size_t kLineLimit = 131072;
 constexpr size_t kSignatureProbe = 3;
 constexpr char16_t kLf = 0x000A;
@@ -239,12 +240,12 @@ class Frame {
 
     ConversionResult ConvertLines(LineSource& lines) {
         std::string converted;
-        for (;;) {
+        for (size_t count = 0; form_.maxLines == 0 || count < form_.maxLines; ++count) {
             std::string_view content;
             ConversionResult failure;
             const LineSource::Outcome outcome = lines.Next(content, failure);
             if (outcome == LineSource::Outcome::End) {
-                return {};
+                return Flush();
             }
             if (outcome == LineSource::Outcome::Failed) {
                 return failure;
@@ -260,10 +261,19 @@ class Frame {
                 return result;
             }
         }
+        return Flush();
     }
 
+    // Output is collected and written in large pieces: one write per line would cost a system
+    // call per line.
     ConversionResult Write(std::string_view bytes) {
-        const int error = outputFile_.Write(bytes.data(), bytes.size());
+        pending_.append(bytes);
+        return pending_.size() >= kWriteChunk ? Flush() : ConversionResult{};
+    }
+
+    ConversionResult Flush() {
+        const int error = outputFile_.Write(pending_.data(), pending_.size());
+        pending_.clear();
         if (error != 0) {
             return ConversionResult::Failure(kSideOutput, step::kWriteFile, error);
         }
@@ -276,6 +286,7 @@ class Frame {
     LineConversion& conversion_;
     platform::File input_;
     platform::File outputFile_;
+    std::string pending_;
 };
 
 }  // namespace

@@ -41,6 +41,9 @@ struct OutputForm {
     std::string signature;
     // Appended to every line.
     std::string lineEnd;
+    // When not 0, only this many lines are converted (the first line of a file is enough to
+    // recognise its kind).
+    size_t maxLines = 0;
 };
 
 // Line-end flags: kLineEndCr and kLineEndLf may be combined.

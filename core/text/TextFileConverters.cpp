@@ -275,23 +275,28 @@ Utf16ToShiftJisLines::Input InputForEncoding(int encoding) {
 
 ConversionResult ConvertShiftJisToUtf16(std::u16string_view inputPath,
                                         std::u16string_view outputPath, int lineEndFlags,
-                                        int encoding, bool writeSignature) {
+                                        int encoding, bool writeSignature, size_t maxLines) {
     const auto decoder = CodePageConverter::Create(CodePageConverter::Kind::Cp932ToUtf16);
     if (!decoder) {
         return MissingConverter();
     }
     const Utf16Output output{OutputFormForEncoding(encoding)};
     ShiftJisToUtf16Lines lines(*decoder, output);
-    return RunConversion(inputPath, outputPath, output.Frame(lineEndFlags, writeSignature), lines);
+    OutputForm form = output.Frame(lineEndFlags, writeSignature);
+    form.maxLines = maxLines;
+    return RunConversion(inputPath, outputPath, form, lines);
 }
 
 ConversionResult ConvertUtf8ToUtf16(std::u16string_view inputPath, std::u16string_view outputPath,
-                                    int lineEndFlags, int byteOrder, bool writeSignature) {
+                                    int lineEndFlags, int byteOrder, bool writeSignature,
+                                    size_t maxLines) {
     const bool bigEndian = byteOrder == 0;
     const Utf16Output output{bigEndian ? Utf16Output::Form::BigEndian
                                        : Utf16Output::Form::LittleEndian};
     Utf8ToUtf16Lines lines(bigEndian);
-    return RunConversion(inputPath, outputPath, output.Frame(lineEndFlags, writeSignature), lines);
+    OutputForm form = output.Frame(lineEndFlags, writeSignature);
+    form.maxLines = maxLines;
+    return RunConversion(inputPath, outputPath, form, lines);
 }
 
 ConversionResult ConvertUtf16ToUtf8(std::u16string_view inputPath, std::u16string_view outputPath,

@@ -20,15 +20,18 @@ inline constexpr int kEncodingUtf8 = 4;
 
 // Shift-JIS (code page 932) input, no signature detection. `encoding` gives the output:
 // kEncodingUtf16BigEndian, kEncodingUtf8, otherwise UTF-16 little-endian. `writeSignature`
-// starts the output with its signature (FE FF, EF BB BF or FF FE).
+// starts the output with its signature (FE FF, EF BB BF or FF FE). `maxLines` other than 0
+// converts only the first lines.
 ConversionResult ConvertShiftJisToUtf16(std::u16string_view inputPath,
                                         std::u16string_view outputPath, int lineEndFlags,
-                                        int encoding, bool writeSignature);
+                                        int encoding, bool writeSignature, size_t maxLines = 0);
 
 // UTF-8 input; a leading EF BB BF is skipped, a UTF-16 signature fails the conversion.
-// `byteOrder` 0 writes UTF-16 big-endian, any other value little-endian.
+// `byteOrder` 0 writes UTF-16 big-endian, any other value little-endian. `maxLines` other than
+// 0 converts only the first lines.
 ConversionResult ConvertUtf8ToUtf16(std::u16string_view inputPath, std::u16string_view outputPath,
-                                    int lineEndFlags, int byteOrder, bool writeSignature);
+                                    int lineEndFlags, int byteOrder, bool writeSignature,
+                                    size_t maxLines = 0);
 
 // UTF-16 input in the byte order of its signature, or of `byteOrder` when it has none (0
 // big-endian, any other value little-endian); a UTF-8 signature fails the conversion. Every

@@ -16,11 +16,14 @@ std::u16string UnitsFromBytes(std::string_view bytes, bool bigEndian) {
 }
 
 void AppendUnitBytes(std::u16string_view units, bool bigEndian, std::string& out) {
+    const size_t first = out.size();
+    out.resize(first + units.size() * 2);
+    char* bytes = out.data() + first;
+    const int lowAt = bigEndian ? 1 : 0;
     for (char16_t unit : units) {
-        const auto low = static_cast<char>(unit & 0xFF);
-        const auto high = static_cast<char>(unit >> 8);
-        out.push_back(bigEndian ? high : low);
-        out.push_back(bigEndian ? low : high);
+        bytes[lowAt] = static_cast<char>(unit & 0xFF);
+        bytes[1 - lowAt] = static_cast<char>(unit >> 8);
+        bytes += 2;
     }
 }
 

@@ -26,13 +26,13 @@ bool ReportIfFailed(const ConversionResult& result, Reporter& reporter) {
 }
 
 ConversionResult ConvertToWorkFile(std::u16string_view sourcePath, bool sourceIsUtf8,
-                                   std::u16string_view workPath) {
+                                   std::u16string_view workPath, size_t maxLines) {
     if (sourceIsUtf8) {
         return ConvertUtf8ToUtf16(sourcePath, workPath, kLineEndCrLf, kLittleEndianUtf8Argument,
-                                  false);
+                                  false, maxLines);
     }
     return ConvertShiftJisToUtf16(sourcePath, workPath, kLineEndCrLf, kEncodingUtf16LittleEndian,
-                                  false);
+                                  false, maxLines);
 }
 
 ConversionResult ConvertFromWorkFile(bool toUtf8, std::u16string_view workPath,
@@ -80,12 +80,12 @@ std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter
 }
 
 bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16string_view workFolder,
-                 Reporter& reporter, std::u16string& workPath) {
+                 Reporter& reporter, std::u16string& workPath, size_t maxLines) {
     workPath = CreateWorkFile(workFolder, reporter);
     if (workPath.empty()) {
         return false;
     }
-    const ConversionResult result = ConvertToWorkFile(sourcePath, sourceIsUtf8, workPath);
+    const ConversionResult result = ConvertToWorkFile(sourcePath, sourceIsUtf8, workPath, maxLines);
     if (!ReportIfFailed(result, reporter)) {
         // The converter deletes what it wrote, but not a file it could not open.
         platform::RemoveFile(workPath);

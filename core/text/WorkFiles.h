@@ -24,8 +24,9 @@ std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter
 // Converts `sourcePath` (UTF-8 or Shift-JIS) into a new working file of `workFolder` and
 // returns its path in `workPath`; the caller deletes it when done. On failure reports what
 // went wrong (13000 for a failed conversion), leaves no working file and empties `workPath`.
+// `maxLines` other than 0 converts only the first lines (enough to recognise a file's kind).
 bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16string_view workFolder,
-                 Reporter& reporter, std::u16string& workPath);
+                 Reporter& reporter, std::u16string& workPath, size_t maxLines = 0);
 
 // Converts the finished working file `workPath` into `finalPath`: UTF-8 starting with the
 // signature EF BB BF, or Shift-JIS; CR LF line ends. The conversion goes into a new file

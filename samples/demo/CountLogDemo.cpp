@@ -48,15 +48,15 @@ std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(std::u16string_view name, int32_
     testCase->SetLastTime(u"09:15:00");
 
     auto outer = MakeUnit<CQVRNXInSideProgramInf>(u"PAYROLL", 120);
-    outer->AddLine(std::make_unique<CQVRNXLineInf>(130, base, 0));
-    outer->AddLine(std::make_unique<CQVRNXLineInf>(140, base * 2, 0));
-    outer->AddLine(std::make_unique<CQVRNXLineInf>(150, 0, 0));
-    outer->AddLine(std::make_unique<CQVRNXLineInf>(160, CQVRNXLineInf::kNoRunCount, 0));
+    outer->AddLine(CQVRNXLineInf(130, base, 0));
+    outer->AddLine(CQVRNXLineInf(140, base * 2, 0));
+    outer->AddLine(CQVRNXLineInf(150, 0, 0));
+    outer->AddLine(CQVRNXLineInf(160, CQVRNXLineInf::kNoRunCount, 0));
     testCase->AddProgramUnit(std::move(outer));
 
     auto nested = MakeUnit<CQVRNXInSideProgramInf>(u"TAXCALC", 410);
-    nested->AddLine(std::make_unique<CQVRNXLineInf>(420, base, 0));
-    nested->AddLine(std::make_unique<CQVRNXLineInf>(430, 0, 0));
+    nested->AddLine(CQVRNXLineInf(420, base, 0));
+    nested->AddLine(CQVRNXLineInf(430, 0, 0));
     testCase->AddProgramUnit(std::move(nested));
     return testCase;
 }
@@ -81,9 +81,8 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> MakeCopyProgram() {
     auto testCase = CQVRNXTestCaseInfCopyWord::Create();
     testCase->SetTestCaseName(u"MONTH-END");
     auto unit = MakeUnit<CQVRNXInSideProgramInfCopyWord>(u"PAYROLL", 120);
-    unit->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(u"1-12", u"MOVE ZERO TO WS-TOTAL", 3, 0));
-    unit->AddLine(
-        std::make_unique<CQVRNXLineInfCopyWord>(u"1-15", u"ADD WS-PAY TO WS-TOTAL", 0, 0));
+    unit->AddLine(CQVRNXLineInfCopyWord(u"1-12", u"MOVE ZERO TO WS-TOTAL", 3, 0));
+    unit->AddLine(CQVRNXLineInfCopyWord(u"1-15", u"ADD WS-PAY TO WS-TOTAL", 0, 0));
     testCase->AddProgramUnit(std::move(unit));
     program->AddTestCase(std::move(testCase));
     return program;
@@ -110,7 +109,7 @@ void PrintProgram(const Program& program) {
             Print("    unit " + Narrow(unit->GetUnitName()) + " (PROCEDURE DIVISION at line " +
                   std::to_string(unit->GetProcedureDivisionLine()) + ")");
             for (const auto& line : unit->GetLines()) {
-                PrintLine(*line);
+                PrintLine(line);
             }
         }
     }

@@ -76,9 +76,9 @@ class Scratch {
         program->SetProgramName(u"PROGA");
         auto testCase = CQVRNXTestCaseInf::Create();
         auto unit = std::make_unique<CQVRNXInSideProgramInf>(u"PROGA", 3);
-        unit->AddLine(std::make_unique<CQVRNXLineInf>(3, -1, 0));
-        unit->AddLine(std::make_unique<CQVRNXLineInf>(4, 2, 0));
-        unit->AddLine(std::make_unique<CQVRNXLineInf>(5, 0, 0));
+        unit->AddLine(CQVRNXLineInf(3, -1, 0));
+        unit->AddLine(CQVRNXLineInf(4, 2, 0));
+        unit->AddLine(CQVRNXLineInf(5, 0, 0));
         testCase->AddProgramUnit(std::move(unit));
         program->AddTestCase(std::move(testCase));
         return program;
@@ -184,7 +184,7 @@ const std::vector<BadInputCase>& Cases() {
              return Accumulate(s, s.Write("long.cnt", "COBOLZ2 COUNT INFORMATION\r\n" +
                                                           std::string(200 * 1024, 'X') + "\r\n"));
          },
-         {13000, 10044, 10001},
+         {13000, 10052, 10001},
          1},
         {"COUNTLOG file name taken by a folder",
          "QVRNXC64",

@@ -163,7 +163,7 @@ int FuzzSourceAnalysis(const uint8_t* data, size_t size) {
             const int32_t number =
                 settings.numberMode ? line->GetSequenceNumber() : line->GetLineNumber();
             if (++count % 2 == 0) {
-                unit->AddLine(std::make_unique<CQVRNXLineInf>(number, count, 0));
+                unit->AddLine(CQVRNXLineInf(number, count, 0));
             }
         }
         testCase.AddProgramUnit(std::move(unit));

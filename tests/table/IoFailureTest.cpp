@@ -38,9 +38,9 @@ std::unique_ptr<CQVRNXProgramInf> CountLog() {
     auto testCase = CQVRNXTestCaseInf::Create();
     testCase->SetTestCaseName(u"TC1");
     auto unit = std::make_unique<CQVRNXInSideProgramInf>(u"PROGA", 3);
-    unit->AddLine(std::make_unique<CQVRNXLineInf>(3, -1, 0));
-    unit->AddLine(std::make_unique<CQVRNXLineInf>(4, 2, 0));
-    unit->AddLine(std::make_unique<CQVRNXLineInf>(5, 0, 0));
+    unit->AddLine(CQVRNXLineInf(3, -1, 0));
+    unit->AddLine(CQVRNXLineInf(4, 2, 0));
+    unit->AddLine(CQVRNXLineInf(5, 0, 0));
     testCase->AddProgramUnit(std::move(unit));
     program->AddTestCase(std::move(testCase));
     return program;

@@ -15,7 +15,7 @@ using Lines = std::vector<std::pair<int32_t, int32_t>>;  // line number, run cou
 CQVRNXInSideProgramInf Unit(const Lines& lines) {
     CQVRNXInSideProgramInf unit(u"PROGA", 10);
     for (const auto& [number, count] : lines) {
-        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, count, 0));
+        unit.AddLine(CQVRNXLineInf(number, count, 0));
     }
     return unit;
 }
@@ -23,7 +23,7 @@ CQVRNXInSideProgramInf Unit(const Lines& lines) {
 Lines LinesOf(const CQVRNXInSideProgramInf& unit) {
     Lines lines;
     for (const auto& line : unit.GetLines()) {
-        lines.emplace_back(line->GetLineNumber(), line->GetRunCount());
+        lines.emplace_back(line.GetLineNumber(), line.GetRunCount());
     }
     return lines;
 }

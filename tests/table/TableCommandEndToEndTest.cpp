@@ -75,7 +75,7 @@ std::unique_ptr<CQVRNXProgramInf> CountLogTree(const std::string& name,
         testCase->SetLastTime(u"11:00:00");
         auto unit = std::make_unique<CQVRNXInSideProgramInf>(programName, 3);
         for (int32_t line = 4; line <= 6; ++line) {
-            unit->AddLine(std::make_unique<CQVRNXLineInf>(line, counts[i][line - 4], 0));
+            unit->AddLine(CQVRNXLineInf(line, counts[i][line - 4], 0));
         }
         testCase->AddProgramUnit(std::move(unit));
         program->AddTestCase(std::move(testCase));

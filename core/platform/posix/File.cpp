@@ -79,7 +79,10 @@ int File::CreateForWriting(std::u16string_view path) {
     if (fd < 0)
         return errno;
     int error = LockWholeFile(fd, F_WRLCK);
-    if (error == 0 && ftruncate(fd, 0) != 0)
+    // A new, empty file is not truncated: truncating makes some file systems write the file
+    // out at close, and removing it then waits for the disk.
+    struct stat info {};
+    if (error == 0 && (fstat(fd, &info) != 0 || info.st_size > 0) && ftruncate(fd, 0) != 0)
         error = errno;
     if (error != 0) {
         ::close(fd);

@@ -218,7 +218,7 @@ const CheckFailureCase kCheckFailureCases[] = {
      msg::kProgramNameMismatch},
     {"one line more",
      [](CQVRNXTestCaseInf& added) {
-         added.GetProgramUnits().front()->AddLine(std::make_unique<CQVRNXLineInf>(3, 1, 0));
+         added.GetProgramUnits().front()->AddLine(CQVRNXLineInf(3, 1, 0));
      },
      msg::kLineInfoMismatch},
     {"another PROCEDURE DIVISION line",

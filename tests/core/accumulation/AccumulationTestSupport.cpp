@@ -36,7 +36,7 @@ std::string DescribeLinesOf(const Unit& unit) {
         if (!text.empty()) {
             text += " ";
         }
-        text += DescribeLine(*line);
+        text += DescribeLine(line);
     }
     if (static_cast<size_t>(unit.GetLineCount()) != unit.GetLines().size()) {
         text += " (stored count " + std::to_string(unit.GetLineCount()) + ")";
@@ -77,7 +77,7 @@ std::unique_ptr<CQVRNXInSideProgramInf> MakeUnit(std::u16string_view name,
                                                  const std::vector<LineRow>& lines) {
     auto unit = std::make_unique<CQVRNXInSideProgramInf>(name, procedureDivisionLine);
     for (const auto& line : lines) {
-        unit->AddLine(std::make_unique<CQVRNXLineInf>(line.number, line.runCount, line.thirdWord));
+        unit->AddLine(CQVRNXLineInf(line.number, line.runCount, line.thirdWord));
     }
     return unit;
 }
@@ -87,8 +87,7 @@ std::unique_ptr<CQVRNXInSideProgramInfCopyWord> MakeUnit(std::u16string_view nam
                                                          const std::vector<KeyLineRow>& lines) {
     auto unit = std::make_unique<CQVRNXInSideProgramInfCopyWord>(name, procedureDivisionLine);
     for (const auto& line : lines) {
-        unit->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(line.key, line.text, line.runCount,
-                                                              line.fourthWord));
+        unit->AddLine(CQVRNXLineInfCopyWord(line.key, line.text, line.runCount, line.fourthWord));
     }
     return unit;
 }

@@ -45,7 +45,7 @@ std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(const std::vector<UnitRows>& uni
     for (const UnitRows& rows : units) {
         auto unit = std::make_unique<CQVRNXInSideProgramInf>(rows.name, rows.procedureDivisionLine);
         for (const CountRow& row : rows.lines) {
-            unit->AddLine(std::make_unique<CQVRNXLineInf>(row.number, row.runCount, 0));
+            unit->AddLine(CQVRNXLineInf(row.number, row.runCount, 0));
         }
         testCase->AddProgramUnit(std::move(unit));
     }

@@ -25,7 +25,7 @@ std::string DescribeUnit(const Unit& unit) {
     std::string text = " " + Utf16ToUtf8(unit.GetUnitName()) + "@" +
                        std::to_string(unit.GetProcedureDivisionLine()) + ":";
     for (const auto& line : unit.GetLines()) {
-        text += " " + LineText(*line);
+        text += " " + LineText(line);
     }
     return text + "\n";
 }

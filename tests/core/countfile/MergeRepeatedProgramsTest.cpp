@@ -39,7 +39,7 @@ std::unique_ptr<CQVRNXProgramInf> MakeProgram(std::u16string_view name, std::u16
         auto* unit = testCase->AddProgramUnit(std::make_unique<CQVRNXInSideProgramInf>(
             unitSpec.name, unitSpec.procedureDivisionLine));
         for (const auto& [number, count] : unitSpec.lines) {
-            unit->AddLine(std::make_unique<CQVRNXLineInf>(number, count, 0));
+            unit->AddLine(CQVRNXLineInf(number, count, 0));
         }
     }
     return program;
@@ -53,7 +53,7 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> MakeCopyWordProgram(
     auto* unit =
         testCase->AddProgramUnit(std::make_unique<CQVRNXInSideProgramInfCopyWord>(u"MAIN", 100));
     for (const auto& [key, count] : lines) {
-        unit->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(key, u"MOVE A TO B.", count, 0));
+        unit->AddLine(CQVRNXLineInfCopyWord(key, u"MOVE A TO B.", count, 0));
     }
     return program;
 }

@@ -249,10 +249,23 @@ class ReadCountFileBadInputTest : public testing::CountFileTest {
     }
 };
 
+// The header is recognised from the first line alone; converting the whole file then fails.
 TEST_F(ReadCountFileBadInputTest, LineOf200KilobytesFailsTheConversion) {
     const std::string bytes =
         "COBOLZ2 COUNT INFORMATION   DATE 2026-12-01\r\n" + std::string(200 * 1024, 'A') + "\r\n";
     testing::WriteFileBytes(PathOf("long.txt"), bytes);
+    CQVRNXSysCount reader(reporter_);
+    reader.SetWorkFolder(WorkFolder());
+    reader.SetSourceIsUtf8(1);
+    EXPECT_EQ(reader.IsCountFile(PathOf("long.txt").u16string()), 1);
+    EXPECT_EQ(reader.ReadCountFile(PathOf("long.txt").u16string()), CQVRNXSysCount::kReadFailed);
+    EXPECT_EQ(reporter_.Ids(), std::vector<int>({msg::kInternalError}));
+    EXPECT_TRUE(reader.GetPrograms().empty());
+    EXPECT_TRUE(WorkFolderEntries().empty());
+}
+
+TEST_F(ReadCountFileBadInputTest, LongLineInTheFirstLineFailsTheHeaderCheck) {
+    testing::WriteFileBytes(PathOf("long.txt"), std::string(200 * 1024, 'A') + "\r\n");
     ExpectRejected(PathOf("long.txt").u16string(), true, msg::kInternalError);
 }
 

@@ -65,7 +65,7 @@ TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
     auto program = test::NormalTwoTestCasesTree();
     auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
     for (int32_t number = 100; number < 2100; ++number) {
-        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, number % 7 - 1, 0));
+        unit.AddLine(CQVRNXLineInf(number, number % 7 - 1, 0));
     }
     const std::string expected = SerializeCountLog(*program);
     ASSERT_GT(expected.size(), 3 * 4096u);
@@ -199,7 +199,7 @@ TEST(CountLogFileTest, WriteFaultFailsAfterOpeningAndKeepsTheOldFile) {
     auto program = test::NormalTwoTestCasesTree();
     auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
     for (int32_t number = 100; number < 1100; ++number) {
-        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, 1, 0));
+        unit.AddLine(CQVRNXLineInf(number, 1, 0));
     }
     TemporaryFolder folder;
     const std::string old = HexFixture("no_test_cases.hex");

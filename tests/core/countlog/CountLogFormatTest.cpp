@@ -53,7 +53,7 @@ TEST(CountLogLoadTest, NormalProgramWithTwoTestCases) {
     ASSERT_EQ(first->GetProgramUnits().size(), 2u);
     const auto& outer = *first->GetProgramUnits().front();
     EXPECT_EQ(outer.GetLineCount(), 2);
-    EXPECT_EQ(outer.GetLines().back()->GetRunCount(), -1);
+    EXPECT_EQ(outer.GetLines().back().GetRunCount(), -1);
     EXPECT_EQ(first->GetProgramUnits().back()->GetUnitName(), u"SUB");
     EXPECT_EQ(program->GetTrailingWord(), 5);
 }
@@ -76,7 +76,7 @@ TEST(CountLogLoadTest, CopyWordProgramWithTwoTestCases) {
     const auto program = ParseCountLogCopyWord(HexFixture("copyword_two_test_cases.hex"));
     EXPECT_EQ(DescribeStored(*program), DescribeStored(*test::CopyWordTwoTestCasesTree()));
     const auto& line =
-        *program->GetTestCases().front()->GetProgramUnits().front()->GetLines().front();
+        program->GetTestCases().front()->GetProgramUnits().front()->GetLines().front();
     EXPECT_EQ(line.GetLineKey(), u"1-1");
     EXPECT_EQ(line.GetStatementText(), u"MOVE");
 }
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"SchemaTwoOnALine", OneLineHex("01 00", "02 00"),
                    [](const CQVRNXProgramInf& p) {
                        const auto& unit = *p.GetTestCases().front()->GetProgramUnits().front();
-                       EXPECT_EQ(unit.GetLines().front()->GetRunCount(), 3);
+                       EXPECT_EQ(unit.GetLines().front().GetRunCount(), 3);
                    }},
         AcceptCase{
             "SchemaTwoOnTheProgram",

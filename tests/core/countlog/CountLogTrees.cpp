@@ -33,7 +33,7 @@ template <class Unit, class... Lines>
 std::unique_ptr<Unit> MakeUnit(std::u16string_view name, int32_t procedureLine, Lines... lines) {
     auto unit = std::make_unique<Unit>(name, procedureLine);
     unit->SetRunTimeWord(9);  // not stored
-    (unit->AddLine(std::make_unique<typename Unit::Line>(lines)), ...);
+    (unit->AddLine(lines), ...);
     return unit;
 }
 
@@ -72,7 +72,7 @@ std::string Describe(const Program& program) {
             out << "   unit " << Text(unit->GetUnitName()) << " count " << unit->GetLineCount()
                 << " procedure " << unit->GetProcedureDivisionLine() << "\n";
             for (const auto& line : unit->GetLines()) {
-                Describe(out, *line);
+                Describe(out, line);
             }
         }
     }

@@ -62,7 +62,7 @@ std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(const std::u16string& name, cons
     for (const UnitSpec& spec : units) {
         auto unit = std::make_unique<CQVRNXInSideProgramInf>(spec.name, spec.procedureLine);
         for (const LineCount& line : spec.lines) {
-            unit->AddLine(std::make_unique<CQVRNXLineInf>(line.number, line.runCount, 0));
+            unit->AddLine(CQVRNXLineInf(line.number, line.runCount, 0));
         }
         testCase->AddProgramUnit(std::move(unit));
     }
@@ -84,8 +84,7 @@ std::unique_ptr<CQVRNXTestCaseInfCopyWord> MakeCopyTestCase(const std::u16string
     SetPeriod(*testCase, period);
     auto unit = std::make_unique<CQVRNXInSideProgramInfCopyWord>(u"MAIN", procedureLine);
     for (const CopyLine& line : lines) {
-        unit->AddLine(
-            std::make_unique<CQVRNXLineInfCopyWord>(line.key, line.statement, line.runCount, 0));
+        unit->AddLine(CQVRNXLineInfCopyWord(line.key, line.statement, line.runCount, 0));
     }
     testCase->AddProgramUnit(std::move(unit));
     return testCase;

@@ -54,7 +54,7 @@ std::unique_ptr<CQVRNXProgramInf> CountLog(int32_t mode,
             auto unit = std::make_unique<CQVRNXInSideProgramInf>(
                 unitRuns.name, NumberOfLine(unitRuns.procedureDivisionLine, mode));
             for (const auto& [line, runs] : unitRuns.runsByLine) {
-                unit->AddLine(std::make_unique<CQVRNXLineInf>(NumberOfLine(line, mode), runs, 0));
+                unit->AddLine(CQVRNXLineInf(NumberOfLine(line, mode), runs, 0));
             }
             testCase->AddProgramUnit(std::move(unit));
         }

@@ -17,12 +17,12 @@ void SetFields(TestCase& testCase, const TestCaseFields& fields) {
     testCase.SetDeletedLines(fields.deleted);
 }
 
-std::unique_ptr<CQVRNXLineInf> MakeLine(const LineRow& row) {
-    return std::make_unique<CQVRNXLineInf>(row.number, row.runCount, row.thirdWord);
+CQVRNXLineInf MakeLine(const LineRow& row) {
+    return CQVRNXLineInf(row.number, row.runCount, row.thirdWord);
 }
 
-std::unique_ptr<CQVRNXLineInfCopyWord> MakeLine(const KeyLineRow& row) {
-    return std::make_unique<CQVRNXLineInfCopyWord>(row.key, row.text, row.runCount, row.fourthWord);
+CQVRNXLineInfCopyWord MakeLine(const KeyLineRow& row) {
+    return CQVRNXLineInfCopyWord(row.key, row.text, row.runCount, row.fourthWord);
 }
 
 template <class TestCase, class Row>
@@ -66,7 +66,7 @@ std::string DescribeTestCase(const TestCase& testCase) {
                 " pd=" + std::to_string(unit->GetProcedureDivisionLine()) +
                 " lines=" + std::to_string(unit->GetLineCount()) + "\n";
         for (const auto& line : unit->GetLines()) {
-            text += DescribeLine(*line) + "\n";
+            text += DescribeLine(line) + "\n";
         }
     }
     return text;

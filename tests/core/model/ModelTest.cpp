@@ -19,7 +19,7 @@ std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(std::u16string_view name, int un
     for (int u = 0; u < units; ++u) {
         auto unit = std::make_unique<CQVRNXInSideProgramInf>(u"UNIT", 10 * u);
         for (int l = 0; l < linesPerUnit; ++l) {
-            unit->AddLine(std::make_unique<CQVRNXLineInf>(l + 1, l, 0));
+            unit->AddLine(CQVRNXLineInf(l + 1, l, 0));
         }
         testCase->AddProgramUnit(std::move(unit));
     }
@@ -29,7 +29,7 @@ std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(std::u16string_view name, int un
 std::vector<int32_t> LineNumbers(const CQVRNXInSideProgramInf& unit) {
     std::vector<int32_t> numbers;
     for (const auto& line : unit.GetLines()) {
-        numbers.push_back(line->GetLineNumber());
+        numbers.push_back(line.GetLineNumber());
     }
     return numbers;
 }
@@ -176,34 +176,34 @@ TEST(InSideProgramInfTest, ConstructorTakesNameAndProcedureDivisionLine) {
 
 TEST(InSideProgramInfTest, InsertBeforeKeepsOrderAndCounts) {
     CQVRNXInSideProgramInf unit;
-    unit.AddLine(std::make_unique<CQVRNXLineInf>(10, 1, 0));
-    unit.AddLine(std::make_unique<CQVRNXLineInf>(30, 1, 0));
+    unit.AddLine(CQVRNXLineInf(10, 1, 0));
+    unit.AddLine(CQVRNXLineInf(30, 1, 0));
     auto pos = unit.GetHeadPosition();
     unit.GetNext(pos);  // now at line 30
-    auto inserted = unit.InsertLineBefore(pos, std::make_unique<CQVRNXLineInf>(20, 0, 0));
-    EXPECT_EQ((*inserted)->GetLineNumber(), 20);
-    unit.InsertLineBefore(unit.GetHeadPosition(), std::make_unique<CQVRNXLineInf>(5, -1, 0));
+    auto inserted = unit.InsertLineBefore(pos, CQVRNXLineInf(20, 0, 0));
+    EXPECT_EQ(inserted->GetLineNumber(), 20);
+    unit.InsertLineBefore(unit.GetHeadPosition(), CQVRNXLineInf(5, -1, 0));
     EXPECT_EQ(LineNumbers(unit), (std::vector<int32_t>{5, 10, 20, 30}));
     EXPECT_EQ(unit.GetLineCount(), 4);
 }
 
 TEST(InSideProgramInfTest, InsertBeforeTheEndPositionAppends) {
     CQVRNXInSideProgramInf unit;
-    unit.AddLine(std::make_unique<CQVRNXLineInf>(1, 0, 0));
+    unit.AddLine(CQVRNXLineInf(1, 0, 0));
     auto end = unit.GetHeadPosition();
     unit.GetNext(end);
-    unit.InsertLineBefore(end, std::make_unique<CQVRNXLineInf>(2, 0, 0));
+    unit.InsertLineBefore(end, CQVRNXLineInf(2, 0, 0));
     EXPECT_EQ(LineNumbers(unit), (std::vector<int32_t>{1, 2}));
 }
 
 TEST(InSideProgramInfTest, RemoveAtReturnsTheFollowingLine) {
     CQVRNXInSideProgramInf unit;
     for (int32_t number : {1, 2, 3}) {
-        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, 0, 0));
+        unit.AddLine(CQVRNXLineInf(number, 0, 0));
     }
     auto pos = unit.GetHeadPosition();
     pos = unit.RemoveLineAt(pos);
-    EXPECT_EQ((*pos)->GetLineNumber(), 2);
+    EXPECT_EQ(pos->GetLineNumber(), 2);
     EXPECT_EQ(unit.GetLineCount(), 2);
     unit.RemoveLineAt(unit.GetTailPosition());
     EXPECT_EQ(LineNumbers(unit), (std::vector<int32_t>{2}));
@@ -217,13 +217,45 @@ TEST(InSideProgramInfTest, WalkingBackwardFromTheTail) {
     CQVRNXInSideProgramInf unit;
     EXPECT_TRUE(unit.IsEnd(unit.GetTailPosition()));
     for (int32_t number : {1, 2, 3}) {
-        unit.AddLine(std::make_unique<CQVRNXLineInf>(number, 0, 0));
+        unit.AddLine(CQVRNXLineInf(number, 0, 0));
     }
     std::vector<int32_t> visited;
     for (auto pos = unit.GetTailPosition(); !unit.IsEnd(pos);) {
-        visited.push_back(unit.GetPrev(pos)->GetLineNumber());
+        visited.push_back(unit.GetPrev(pos).GetLineNumber());
     }
     EXPECT_EQ(visited, (std::vector<int32_t>{3, 2, 1}));
+}
+
+TEST(InSideProgramInfTest, LoadingFlagLeavesTheStoredLineCountAlone) {
+    CQVRNXInSideProgramInf unit;
+    unit.SetLineCount(5);
+    unit.AddLine(CQVRNXLineInf(1, 0, 0), true);
+    EXPECT_EQ(unit.GetLineCount(), 5);
+    unit.AddLine(CQVRNXLineInf(2, 0, 0));
+    EXPECT_EQ(unit.GetLineCount(), 6);
+    EXPECT_EQ(LineNumbers(unit), (std::vector<int32_t>{1, 2}));
+}
+
+// The unit stores its own copy of each line, and that copy stays where it is while lines
+// before and after it come and go.
+TEST(InSideProgramInfTest, StoredLineStaysInPlaceWhileOthersComeAndGo) {
+    CQVRNXInSideProgramInf unit;
+    CQVRNXLineInf given(20, 1, 0);
+    CQVRNXLineInf& stored = unit.AddLine(given);
+    given.SetRunCount(99);
+    unit.AddLine(CQVRNXLineInf(30, 0, 0));
+    unit.InsertLineBefore(unit.GetHeadPosition(), CQVRNXLineInf(10, 0, 0));
+    unit.RemoveLineAt(unit.GetTailPosition());
+    for (int32_t number = 40; number < 140; ++number) {
+        unit.AddLine(CQVRNXLineInf(number, 0, 0));
+    }
+    stored.SetRunCount(7);
+    auto pos = unit.GetHeadPosition();
+    unit.GetNext(pos);
+    const CQVRNXLineInf& second = unit.GetNext(pos);
+    EXPECT_EQ(&second, &stored);
+    EXPECT_EQ(second.GetLineNumber(), 20);
+    EXPECT_EQ(second.GetRunCount(), 7);
 }
 
 TEST(LineInfTest, ConstructorOrderIsLineNumberRunCountThirdWord) {
@@ -264,7 +296,7 @@ TEST(CopyWordTreeTest, HoldsOnlyCopyWordChildren) {
     auto testCase = CQVRNXTestCaseInfCopyWord::Create();
     testCase->SetTestCaseName(u"COPY");
     auto unit = std::make_unique<CQVRNXInSideProgramInfCopyWord>(u"P", 3);
-    unit->AddLine(std::make_unique<CQVRNXLineInfCopyWord>(u"1-1", u"DISPLAY X", -1, 0));
+    unit->AddLine(CQVRNXLineInfCopyWord(u"1-1", u"DISPLAY X", -1, 0));
     testCase->AddProgramUnit(std::move(unit));
     program.AddTestCase(std::move(testCase));
     ASSERT_NE(program.FindTestCase(u"COPY"), nullptr);
