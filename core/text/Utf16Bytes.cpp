@@ -1,6 +1,9 @@
 // Utf16Bytes.cpp - UTF-16 units to and from bytes of either byte order.
 #include "core/text/Utf16Bytes.h"
 
+#include <bit>
+#include <cstring>
+
 namespace qvrnx {
 
 std::u16string UnitsFromBytes(std::string_view bytes, bool bigEndian) {
@@ -19,6 +22,10 @@ void AppendUnitBytes(std::u16string_view units, bool bigEndian, std::string& out
     const size_t first = out.size();
     out.resize(first + units.size() * 2);
     char* bytes = out.data() + first;
+    if (!bigEndian && std::endian::native == std::endian::little) {
+        std::memcpy(bytes, units.data(), units.size() * 2);
+        return;
+    }
     const int lowAt = bigEndian ? 1 : 0;
     for (char16_t unit : units) {
         bytes[lowAt] = static_cast<char>(unit & 0xFF);

@@ -2,6 +2,7 @@
 #include "core/text/WorkFileLineReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace qvrnx {
@@ -49,17 +50,39 @@ bool WorkFileLineReader::ReadLine(std::u16string& line) {
     return gotAny && error_ == 0;
 }
 
+namespace {
+
+// The offset of the unit LF (bytes 0A 00 at an even offset) in `units`, or `available`.
+size_t FindLfUnit(const unsigned char* units, size_t available) {
+    size_t from = 0;
+    while (from < available) {
+        const void* hit = std::memchr(units + from, kLf, available - from);
+        if (hit == nullptr) {
+            break;
+        }
+        const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(hit) - units);
+        if (at % 2 == 0 && at + 1 < available && units[at + 1] == 0) {
+            return at;
+        }
+        from = at + 1;
+    }
+    return available;
+}
+
+}  // namespace
+
 bool WorkFileLineReader::TakeUnitsUpToLf(std::u16string& line) {
     const unsigned char* units = block_.data() + position_;
     const size_t available = (size_ - position_) & ~static_cast<size_t>(1);
-    size_t end = 0;
-    while (end < available && !(units[end] == kLf && units[end + 1] == 0)) {
-        end += 2;
-    }
+    const size_t end = FindLfUnit(units, available);
     const size_t first = line.size();
     line.resize(first + end / 2);
-    for (size_t i = 0; i < end; i += 2) {
-        line[first + i / 2] = static_cast<char16_t>(units[i] | (units[i + 1] << 8));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(line.data() + first, units, end);
+    } else {
+        for (size_t i = 0; i < end; i += 2) {
+            line[first + i / 2] = static_cast<char16_t>(units[i] | (units[i + 1] << 8));
+        }
     }
     const bool foundLf = end < available;
     const size_t taken = foundLf ? end + 2 : end;
