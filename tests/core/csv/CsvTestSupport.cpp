@@ -59,9 +59,9 @@ std::unique_ptr<CQVRNXTestCaseInf> MakeTestCase(const std::u16string& name, cons
     SetPeriod(*testCase, period);
     testCase->SetInsertedLines(inserted);
     testCase->SetDeletedLines(deleted);
-    for (const UnitSpec& spec : units) {
-        auto unit = std::make_unique<CQVRNXInSideProgramInf>(spec.name, spec.procedureLine);
-        for (const LineCount& line : spec.lines) {
+    for (const UnitSpec& unitSpec : units) {
+        auto unit = std::make_unique<CQVRNXInSideProgramInf>(unitSpec.name, unitSpec.procedureLine);
+        for (const LineCount& line : unitSpec.lines) {
             unit->AddLine(CQVRNXLineInf(line.number, line.runCount, 0));
         }
         testCase->AddProgramUnit(std::move(unit));
