@@ -19,13 +19,6 @@ namespace {
 constexpr int32_t kNewMark = 1;
 constexpr int32_t kCreateModeNew = 1;
 
-std::u16string FileCauseText(const FileError& error) {
-    std::u16string text;
-    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
-                                         static_cast<unsigned>(error.Cause()), text);
-    return text;
-}
-
 // The test case just read takes the program's dates and times as read from the COUNT file.
 template <class Program>
 void PrepareNewTestCases(Program& program) {
@@ -110,7 +103,8 @@ bool CQvrnxcmdAccu::ParseCountFile(std::u16string_view path) {
     try {
         result = reader_.ReadCountFile(path);
     } catch (const FileError& error) {
-        reporter_.Report(msg::kCountFileReadFileError, std::u16string(path), FileCauseText(error));
+        reporter_.Report(msg::kCountFileReadFileError, std::u16string(path),
+                         FileCauseText(error.Cause()));
         return false;
     }
     if (result != CQVRNXSysCount::kReadOk) {

@@ -3,30 +3,12 @@
 
 #include "core/analysis/CobolKeywordLine.h"
 #include "core/messages/MessageIds.h"
-#include "core/platform/FileSystem.h"
 #include "core/text/WorkFileLineReader.h"
 #include "core/text/WorkFiles.h"
 #include "table/TableMessageIds.h"
 
 namespace qvrnx {
 namespace {
-
-// Deletes the working copy when it goes out of scope.
-class WorkCopy {
-  public:
-    explicit WorkCopy(std::u16string path) : path_(std::move(path)) {}
-    ~WorkCopy() {
-        if (!path_.empty()) {
-            platform::RemoveFile(path_);
-        }
-    }
-    WorkCopy(const WorkCopy&) = delete;
-    WorkCopy& operator=(const WorkCopy&) = delete;
-    const std::u16string& Path() const { return path_; }
-
-  private:
-    std::u16string path_;
-};
 
 // Most sources name their program within the first lines; only those lines are converted
 // first, and the whole source only when they hold no PROGRAM-ID.
@@ -66,8 +48,8 @@ std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
             reporter.Report(msg::kTableSourceCopyFailed, source);
             return std::nullopt;
         }
-        const WorkCopy copy(workPath);
-        scan = ScanForProgramId(copy.Path(), programId);
+        const WorkFileRemover copy(workPath);
+        scan = ScanForProgramId(copy.path, programId);
         if (scan != Scan::NotFound) {
             break;
         }

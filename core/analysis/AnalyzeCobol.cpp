@@ -8,41 +8,16 @@
 #include "core/errors/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
-#include "core/platform/FileSystem.h"
 #include "core/text/WorkFileLineReader.h"
 #include "core/text/WorkFiles.h"
 
 namespace qvrnx {
-namespace {
-
-// Deletes the working copy when the analysis leaves, on every path.
-class WorkingCopy {
-  public:
-    WorkingCopy() = default;
-    ~WorkingCopy() {
-        if (!path.empty()) {
-            platform::RemoveFile(path);
-        }
-    }
-    WorkingCopy(const WorkingCopy&) = delete;
-    WorkingCopy& operator=(const WorkingCopy&) = delete;
-
-    std::u16string path;
-};
-
-std::u16string FileErrorText(int osError) {
-    std::u16string text;
-    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
-                                         static_cast<unsigned>(FileCauseFromErrno(osError)), text);
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CQVRNXAnalyzeCobol::CQVRNXAnalyzeCobol(Reporter& reporter) : reporter_(reporter) {}
 
 int CQVRNXAnalyzeCobol::AnalyzeSource(std::u16string_view sourcePath) {
-    WorkingCopy workingCopy;
+    WorkFileRemover workingCopy;
     try {
         if (!ReadAsUtf16(sourcePath, sourceEncoding_ != 0, workFolder_, reporter_,
                          workingCopy.path)) {
@@ -62,7 +37,7 @@ int CQVRNXAnalyzeCobol::ScanWorkingCopy(std::u16string_view sourcePath,
                                         const std::u16string& workPath) {
     WorkFileLineReader reader;
     if (const int error = reader.Open(workPath)) {
-        reporter_.Report(msg::kSourceOpenError, workPath, FileErrorText(error));
+        reporter_.Report(msg::kSourceOpenError, workPath, FileCauseText(error));
         return -1;
     }
     CobolSourceScanner scanner(programs_);
@@ -75,7 +50,7 @@ int CQVRNXAnalyzeCobol::ScanWorkingCopy(std::u16string_view sourcePath,
     }
     if (reader.Error() != 0) {
         // The reading stops here; the checks below decide the outcome as at the end of file.
-        reporter_.Report(msg::kSourceReadFileError, workPath, FileErrorText(reader.Error()));
+        reporter_.Report(msg::kSourceReadFileError, workPath, FileCauseText(reader.Error()));
     }
     reader.Close();
     if (!scanner.ProgramSeen()) {

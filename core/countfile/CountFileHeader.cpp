@@ -14,10 +14,7 @@ namespace {
 
 void ReportWithCause(int messageId, std::u16string_view countFileName, FileCause cause,
                      Reporter& reporter) {
-    std::u16string causeText;
-    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
-                                         static_cast<unsigned>(cause), causeText);
-    reporter.Report(messageId, std::u16string(countFileName), causeText);
+    reporter.Report(messageId, std::u16string(countFileName), FileCauseText(cause));
 }
 
 }  // namespace

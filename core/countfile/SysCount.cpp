@@ -14,18 +14,6 @@
 namespace qvrnx {
 namespace {
 
-// Deletes the working copy when the reading is over, however it ends.
-class WorkCopyRemover {
-  public:
-    explicit WorkCopyRemover(const std::u16string& path) : path_(path) {}
-    ~WorkCopyRemover() { platform::RemoveFile(path_); }
-    WorkCopyRemover(const WorkCopyRemover&) = delete;
-    WorkCopyRemover& operator=(const WorkCopyRemover&) = delete;
-
-  private:
-    const std::u16string& path_;
-};
-
 template <class Program>
 Program* FindByName(const std::list<std::unique_ptr<Program>>& programs, std::u16string_view name) {
     for (const auto& program : programs) {
@@ -48,7 +36,7 @@ int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
     if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath, 1)) {
         return 0;
     }
-    WorkCopyRemover remover(workPath);
+    const WorkFileRemover remover(workPath);
     try {
         const countfile::CountHeader header = countfile::ReadCountHeader(workPath, path, reporter_);
         if (header == countfile::CountHeader::None) {
@@ -67,7 +55,7 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
     if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath)) {
         return kReadFailed;
     }
-    WorkCopyRemover remover(workPath);
+    const WorkFileRemover remover(workPath);
     try {
         countfile::CountFileReader reader(progressSink_);
         if (const int error = reader.Open(workPath)) {

@@ -16,10 +16,8 @@ namespace qvrnx {
 namespace {
 
 void ReportWriteError(const CsvFormContext& context, const FileError& error) {
-    std::u16string cause;
-    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
-                                         static_cast<unsigned>(error.Cause()), cause);
-    context.GetReporter().Report(msg::kCsvWriteFileError, context.Request().csvPath, cause);
+    context.GetReporter().Report(msg::kCsvWriteFileError, context.Request().csvPath,
+                                 FileCauseText(error.Cause()));
 }
 
 // Writes the requested form into the working file: true, or false after reporting why.

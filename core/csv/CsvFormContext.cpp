@@ -40,10 +40,7 @@ bool CsvFormContext::OpenWorkFile(CsvRowWriter& writer) const {
     if (error == 0) {
         return true;
     }
-    std::u16string cause;
-    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
-                                         static_cast<unsigned>(FileCauseFromErrno(error)), cause);
-    reporter_.Report(msg::kCsvOpenError, workPath_, cause);
+    reporter_.Report(msg::kCsvOpenError, workPath_, FileCauseText(error));
     return false;
 }
 

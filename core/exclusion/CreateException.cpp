@@ -11,6 +11,7 @@
 #include "core/exclusion/ExclusionHeader.h"
 #include "core/exclusion/ExclusionWorkCopy.h"
 #include "core/figures/MergeAllTestCase.h"
+#include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 #include "core/platform/File.h"
@@ -24,24 +25,6 @@ namespace {
 // Blanks after a statement number, left for the user's reason.
 constexpr std::u16string_view kReasonBlanks = u"                    ";
 constexpr char16_t kLineFeed = u'\n';
-
-// Deletes the working file when the run ends, whatever its outcome.
-class WorkFileRemover {
-  public:
-    WorkFileRemover(std::u16string workPath, std::u16string_view outputPath)
-        : workPath_(std::move(workPath)), outputPath_(outputPath) {}
-    ~WorkFileRemover() {
-        if (workPath_ != outputPath_) {
-            platform::RemoveFile(workPath_);
-        }
-    }
-    WorkFileRemover(const WorkFileRemover&) = delete;
-    WorkFileRemover& operator=(const WorkFileRemover&) = delete;
-
-  private:
-    std::u16string workPath_;
-    std::u16string outputPath_;
-};
 
 std::u16string MarkerLine(std::u16string_view programId) {
     std::u16string line(u"******[");
@@ -172,7 +155,9 @@ int CQVRNXCreateException::WriteExceptionFile(std::u16string_view outputPath,
     if (workPath.empty()) {
         return kFailed;
     }
-    const WorkFileRemover remover(workPath, outputPath);
+    // The working file is deleted when the run ends, whatever its outcome, unless it is the
+    // output file itself.
+    const WorkFileRemover remover(workPath != outputPath ? workPath : std::u16string());
     try {
         ShowProgress(msg::kExclusionProgressMerging);
         const std::unique_ptr<CQVRNXTestCaseInf> merged =

@@ -7,17 +7,13 @@
 
 #include "core/messages/Reporter.h"
 #include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFiles.h"
 
 namespace qvrnx {
-
-// The "Details" text of a file failure with the operating system's error number `osError`.
-std::u16string FileCauseText(int osError);
 
 class ExclusionWorkCopy {
   public:
     explicit ExclusionWorkCopy(Reporter& reporter) : reporter_(reporter) {}
-    // Closes and deletes the working copy.
-    ~ExclusionWorkCopy();
     ExclusionWorkCopy(const ExclusionWorkCopy&) = delete;
     ExclusionWorkCopy& operator=(const ExclusionWorkCopy&) = delete;
 
@@ -34,8 +30,9 @@ class ExclusionWorkCopy {
 
   private:
     Reporter& reporter_;
+    // Declared before the reader, so the copy is closed before it is deleted.
+    WorkFileRemover workCopy_;
     WorkFileLineReader reader_;
-    std::u16string workPath_;
 };
 
 }  // namespace qvrnx

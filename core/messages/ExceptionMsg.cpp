@@ -34,4 +34,15 @@ void CQVRNXExceptionMsg::GetCauseMessage(int kind, unsigned cause, std::u16strin
         text = Catalogue().Text(id);
 }
 
+std::u16string FileCauseText(FileCause cause) {
+    std::u16string text;
+    CQVRNXExceptionMsg().GetCauseMessage(static_cast<int>(ExceptionKind::File),
+                                         static_cast<unsigned>(cause), text);
+    return text;
+}
+
+std::u16string FileCauseText(int osError) {
+    return FileCauseText(FileCauseFromErrno(osError));
+}
+
 }  // namespace qvrnx

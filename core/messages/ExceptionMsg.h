@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/errors/CoreErrors.h"
+
 namespace qvrnx {
 
 class CQVRNXExceptionMsg {
@@ -12,5 +14,10 @@ class CQVRNXExceptionMsg {
     // `text` empty.
     void GetCauseMessage(int kind, unsigned cause, std::u16string& text) const;
 };
+
+// The "Details" text of a file failure: the cause text 11000 + cause.
+std::u16string FileCauseText(FileCause cause);
+// The same for a failure that the operating system told by its error number.
+std::u16string FileCauseText(int osError);
 
 }  // namespace qvrnx

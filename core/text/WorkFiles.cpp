@@ -63,6 +63,12 @@ int CreateSiblingOf(std::u16string_view finalPath, std::u16string& siblingPath) 
 
 }  // namespace
 
+WorkFileRemover::~WorkFileRemover() {
+    if (!path.empty()) {
+        platform::RemoveFile(path);
+    }
+}
+
 std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter) {
     std::u16string path;
     const int error = platform::CreateUniqueFile(workFolder, kWorkFilePrefix, path);

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/messages/Reporter.h"
 
@@ -14,6 +15,18 @@ namespace qvrnx {
 
 // Prefix of every working file's name.
 inline constexpr std::u16string_view kWorkFilePrefix = u"EXC";
+
+// Deletes a working file when it goes out of scope, on every path; an empty path deletes
+// nothing.
+class WorkFileRemover {
+  public:
+    explicit WorkFileRemover(std::u16string path = {}) : path(std::move(path)) {}
+    ~WorkFileRemover();
+    WorkFileRemover(const WorkFileRemover&) = delete;
+    WorkFileRemover& operator=(const WorkFileRemover&) = delete;
+
+    std::u16string path;
+};
 
 // Creates a new, empty, uniquely named file in `workFolder` and returns its path. Returns an
 // empty path after reporting 13001 (the folder and the system's error text) when no file
