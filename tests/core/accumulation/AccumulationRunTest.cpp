@@ -72,10 +72,8 @@ class AccumulationRunTest : public ::testing::Test {
         return program;
     }
 
-    std::string CountLog(const std::string& name) const { return folder.Name(name + ".clg"); }
-    std::string Companion(const std::string& name) const {
-        return folder.Name(name + "___COPY.clg");
-    }
+    std::string CountLog(const std::string& name) const { return folder.At(name + ".clg"); }
+    std::string Companion(const std::string& name) const { return folder.At(name + "___COPY.clg"); }
     std::string Stored(const std::string& name) const {
         return DescribeTree(*LoadCountLog(Utf8ToUtf16(CountLog(name))));
     }
@@ -145,7 +143,7 @@ TEST_F(AccumulationRunTest, NewModeWritesOnlyTheFirstNewTestCase) {
         04 80                                      # CQVRNXLineInf again (class 4)
         C8 00 00 00 FF FF FF FF 00 00 00 00        # line 200, no count, third word
     )");
-    const std::string written = test::ReadWholeFile(CountLog("AB"));
+    const std::string written = test::ReadFileBytes(CountLog("AB"));
     EXPECT_EQ(test::ToHex(written), test::ToHex(expected));
 }
 
@@ -233,7 +231,7 @@ TEST_F(AccumulationRunTest, CheckFailuresAreReportedWithTheProgramNameAndNothing
         SCOPED_TRACE(c.name);
         reader.RemoveAll();
         reporter.messages.clear();
-        test::WriteWholeFile(CountLog("PAY"), "earlier");
+        test::WriteFileBytes(CountLog("PAY"), "earlier");
         auto& program = Add(MakeProgram<CQVRNXProgramInf>(u"PAY", kUpdate, kNonumber, u"T1"));
         program.AddTestCase(TestCaseWithMain(u"T1", 0, kOldDates, {{1, 1}, {2, 0}}));
         auto added = TestCaseWithMain(u"", 1, kNewDates, {{1, 1}, {2, 0}});
@@ -246,13 +244,13 @@ TEST_F(AccumulationRunTest, CheckFailuresAreReportedWithTheProgramNameAndNothing
         EXPECT_EQ(engine.GetFailed(), 1);
         EXPECT_EQ(engine.GetMessage(), 0);
         EXPECT_EQ(Messages(), std::vector<std::string>{std::to_string(c.message) + " [] [] PAY"});
-        EXPECT_EQ(test::ReadWholeFile(CountLog("PAY")), "earlier");
+        EXPECT_EQ(test::ReadFileBytes(CountLog("PAY")), "earlier");
     }
 }
 
 TEST_F(AccumulationRunTest, AStaleCompanionIsRemovedAndACurrentOneWritten) {
-    test::WriteWholeFile(Companion("PAY"), "stale");
-    test::WriteWholeFile(Companion("CPY"), "stale");
+    test::WriteFileBytes(Companion("PAY"), "stale");
+    test::WriteFileBytes(Companion("CPY"), "stale");
     AddReadProgram(u"PAY", kNew, kNumber, {{100, 1}});
     AddReadProgram(u"CPY", kNew, kNumber, {{100, 1}});
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"CPY", kNew, kNumber, u"T1"));
@@ -330,8 +328,8 @@ TEST_F(AccumulationRunTest, TwoFailuresDoNotStopThreeSuccesses) {
 }
 
 TEST_F(AccumulationRunTest, ACountLogFolderThatIsAFileFailsEveryProgram) {
-    const std::string notAFolder = folder.Name("plain");
-    test::WriteWholeFile(notAFolder, "x");
+    const std::string notAFolder = folder.At("plain");
+    test::WriteFileBytes(notAFolder, "x");
     reader.SetCountLogFolder(Utf8ToUtf16(notAFolder));
     AddReadProgram(u"P1", kNew, kNonumber, {{1, 1}});
     AddReadProgram(u"P2", kNew, kNonumber, {{1, 1}});
@@ -347,11 +345,11 @@ TEST_F(AccumulationRunTest, ACountLogFolderThatIsAFileFailsEveryProgram) {
         EXPECT_EQ(Utf16ToUtf8(message.insert1), notAFolder + "/P" + std::to_string(i + 1) + ".clg");
         EXPECT_TRUE(message.subject.empty());
     }
-    EXPECT_EQ(test::ReadWholeFile(notAFolder), "x");
+    EXPECT_EQ(test::ReadFileBytes(notAFolder), "x");
 }
 
 TEST_F(AccumulationRunTest, AProgramThatIsNotSelectedIsLeftAlone) {
-    test::WriteWholeFile(Companion("PAY"), "kept");
+    test::WriteFileBytes(Companion("PAY"), "kept");
     AddReadProgram(u"PAY", kNew, kNonumber, {{1, 1}}).SetSelected(0);
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"PAY", kNew, kNumber, u"T1"));
     copies.SetSelected(0);
@@ -362,7 +360,7 @@ TEST_F(AccumulationRunTest, AProgramThatIsNotSelectedIsLeftAlone) {
     EXPECT_EQ(engine.GetWritten(), 0);
     EXPECT_EQ(engine.GetFailed(), 0);
     EXPECT_FALSE(FileExists(CountLog("PAY")));
-    EXPECT_EQ(test::ReadWholeFile(Companion("PAY")), "kept");
+    EXPECT_EQ(test::ReadFileBytes(Companion("PAY")), "kept");
 }
 
 class CatalogueEndingsTest : public AccumulationRunTest {
@@ -376,7 +374,7 @@ class CatalogueEndingsTest : public AccumulationRunTest {
 };
 
 TEST_F(CatalogueEndingsTest, FileNamesEndAsTheCatalogueSays) {
-    test::WriteWholeFile(folder.Name("PAY_C.log"), "stale");
+    test::WriteFileBytes(folder.At("PAY_C.log"), "stale");
     AddReadProgram(u"PAY", kNew, kNonumber, {{1, 1}});
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"CPY", kNew, kNumber, u"T1"));
     copies.AddTestCase(MakeTestCase<CQVRNXTestCaseInfCopyWord>(u"", 1, kNewDates));
@@ -384,9 +382,9 @@ TEST_F(CatalogueEndingsTest, FileNamesEndAsTheCatalogueSays) {
     engine.Run();
 
     EXPECT_EQ(engine.GetWritten(), 2);
-    EXPECT_TRUE(FileExists(folder.Name("PAY.log")));
-    EXPECT_FALSE(FileExists(folder.Name("PAY_C.log")));
-    EXPECT_TRUE(FileExists(folder.Name("CPY_C.log")));
+    EXPECT_TRUE(FileExists(folder.At("PAY.log")));
+    EXPECT_FALSE(FileExists(folder.At("PAY_C.log")));
+    EXPECT_TRUE(FileExists(folder.At("CPY_C.log")));
     EXPECT_FALSE(FileExists(CountLog("PAY")));
 }
 

@@ -11,6 +11,7 @@
 #include "core/messages/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::test {
 
@@ -88,23 +89,9 @@ std::string HexBytes(std::string_view hex);
 // Bytes as hex text, for readable failure output.
 std::string ToHex(std::string_view bytes);
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class TemporaryFolder {
-  public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string Name(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
-
-bool FileExists(const std::string& path);
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
+using TemporaryFolder = testsupport::ScratchFolder;
+using testsupport::FileExists;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 }  // namespace qvrnx::test

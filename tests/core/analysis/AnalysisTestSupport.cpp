@@ -10,32 +10,6 @@
 
 namespace qvrnx::test {
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "qvrnx_analysis_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::u16string TemporaryFolder::Path() const {
-    return Utf8ToUtf16(path_);
-}
-
-std::vector<std::string> TemporaryFolder::Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
 std::u16string FixturePath(std::string_view name) {
     return Utf8ToUtf16(std::string(QVRNX_TEST_FIXTURES) + "/" + std::string(name));
 }

@@ -12,26 +12,13 @@
 #include "core/messages/Reporter.h"
 #include "core/model/TestCaseInf.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::test {
 
 using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class TemporaryFolder {
-  public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::u16string Path() const;
-    // The names of the files in the folder.
-    std::vector<std::string> Entries() const;
-
-  private:
-    std::string path_;
-};
+using TemporaryFolder = testsupport::ScratchFolder;
 
 // A fixture file of this test folder, as the product's interfaces take paths.
 std::u16string FixturePath(std::string_view name);

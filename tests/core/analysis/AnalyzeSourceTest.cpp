@@ -33,7 +33,7 @@ TEST_P(NestedSourceTest, BuildsEveryProgramWithEveryLineOfItsProcedureDivision) 
     TemporaryFolder work;
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
-    analysis.SetWorkFolder(work.Path());
+    analysis.SetWorkFolder(work.Path16());
     analysis.SetSourceEncoding(GetParam().encoding);
 
     ASSERT_EQ(analysis.AnalyzeSource(FixturePath(GetParam().fixture)), 0);
@@ -82,7 +82,7 @@ TEST(AnalyzeSource, TakesLowerCaseKeywordsAndReadsSequenceNumbersUpToANonDigit) 
     TemporaryFolder work;
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
-    analysis.SetWorkFolder(work.Path());
+    analysis.SetWorkFolder(work.Path16());
     analysis.SetSourceEncoding(kUtf8);
 
     ASSERT_EQ(analysis.AnalyzeSource(FixturePath("lower_case.cbl")), 0);
@@ -112,7 +112,7 @@ TEST_P(SourceFailureTest, ReportsTheSourcePathAndLeavesNoWorkingCopy) {
     TemporaryFolder work;
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
-    analysis.SetWorkFolder(work.Path());
+    analysis.SetWorkFolder(work.Path16());
 
     EXPECT_EQ(analysis.AnalyzeSource(FixturePath(GetParam().fixture)), -1);
     ASSERT_EQ(reporter.messages.size(), 1u);
@@ -132,7 +132,7 @@ TEST(AnalyzeSource, KeepsTheProgramsReadBeforeAMissingProcedureDivision) {
     TemporaryFolder work;
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
-    analysis.SetWorkFolder(work.Path());
+    analysis.SetWorkFolder(work.Path16());
 
     EXPECT_EQ(analysis.AnalyzeSource(FixturePath("no_procedure.cbl")), -1);
     ASSERT_EQ(analysis.GetPrograms().size(), 1u);
@@ -145,8 +145,8 @@ TEST(AnalyzeSource, ReportsAWorkingCopyThatCannotBeMadeWithTheSourcePath) {
     TemporaryFolder work;
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
-    analysis.SetWorkFolder(work.Path());
-    const std::u16string missing = work.Path() + u"/missing.cbl";
+    analysis.SetWorkFolder(work.Path16());
+    const std::u16string missing = work.Path16() + u"/missing.cbl";
 
     EXPECT_EQ(analysis.AnalyzeSource(missing), -1);
     // The converter reports its own failure first.
@@ -162,7 +162,7 @@ TEST(AnalyzeSource, LeavesTheWorkingCopyFailureToTheConverterWhenAskedTo) {
     TemporaryFolder work;
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
-    analysis.SetWorkFolder(work.Path() + u"/no-such-folder");
+    analysis.SetWorkFolder(work.Path16() + u"/no-such-folder");
     analysis.SetReportsWorkingCopyFailure(false);
 
     EXPECT_EQ(analysis.AnalyzeSource(FixturePath("lower_case.cbl")), -1);

@@ -26,7 +26,7 @@ constexpr int32_t kNumber = 1;
 class AttachRunCountsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        analysis_.SetWorkFolder(work_.Path());
+        analysis_.SetWorkFolder(work_.Path16());
         analysis_.SetSourceEncoding(1);
         ASSERT_EQ(analysis_.AnalyzeSource(FixturePath("nested_utf8.cbl")), 0);
         ASSERT_EQ(analysis_.GetPrograms().size(), 2u);

@@ -21,10 +21,10 @@ namespace qvrnx {
 namespace {
 
 using test::HexFixture;
-using test::ReadWholeFile;
+using test::ReadFileBytes;
 using test::TemporaryFolder;
 using test::ToHex;
-using test::WriteWholeFile;
+using test::WriteFileBytes;
 
 size_t EntriesIn(const std::string& folder) {
     size_t count = 0;
@@ -36,28 +36,28 @@ size_t EntriesIn(const std::string& folder) {
 
 TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
     TemporaryFolder folder;
-    StoreCountLog(folder.File("PGM.clg"), *test::NormalTwoTestCasesTree());
+    StoreCountLog(folder.At16("PGM.clg"), *test::NormalTwoTestCasesTree());
     const std::string expected = HexFixture("normal_two_test_cases.hex");
-    EXPECT_EQ(ToHex(ReadWholeFile(folder.Path() + "/PGM.clg")), ToHex(expected));
-    EXPECT_EQ(test::DescribeStored(*LoadCountLog(folder.File("PGM.clg"))),
+    EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")), ToHex(expected));
+    EXPECT_EQ(test::DescribeStored(*LoadCountLog(folder.At16("PGM.clg"))),
               test::DescribeStored(*test::NormalTwoTestCasesTree()));
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
 }
 
 TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
     TemporaryFolder folder;
-    StoreCountLog(folder.File("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
-    EXPECT_EQ(ToHex(ReadWholeFile(folder.Path() + "/PGM___COPY.clg")),
+    StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM___COPY.clg")),
               ToHex(HexFixture("copyword_two_test_cases.hex")));
-    EXPECT_EQ(test::DescribeStored(*LoadCountLogCopyWord(folder.File("PGM___COPY.clg"))),
+    EXPECT_EQ(test::DescribeStored(*LoadCountLogCopyWord(folder.At16("PGM___COPY.clg"))),
               test::DescribeStored(*test::CopyWordTwoTestCasesTree()));
 }
 
 TEST(CountLogFileTest, StoreReplacesAnExistingFile) {
     TemporaryFolder folder;
-    WriteWholeFile(folder.Path() + "/PGM.clg", std::string(10000, 'x'));
-    StoreCountLog(folder.File("PGM.clg"), *test::NoTestCasesTree());
-    EXPECT_EQ(ToHex(ReadWholeFile(folder.Path() + "/PGM.clg")),
+    WriteFileBytes(folder.Path() + "/PGM.clg", std::string(10000, 'x'));
+    StoreCountLog(folder.At16("PGM.clg"), *test::NoTestCasesTree());
+    EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")),
               ToHex(HexFixture("no_test_cases.hex")));
 }
 
@@ -71,9 +71,9 @@ TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
     ASSERT_GT(expected.size(), 3 * 4096u);
 
     TemporaryFolder folder;
-    StoreCountLog(folder.File("BIG.clg"), *program);
-    EXPECT_TRUE(ReadWholeFile(folder.Path() + "/BIG.clg") == expected);
-    const auto loaded = LoadCountLog(folder.File("BIG.clg"));
+    StoreCountLog(folder.At16("BIG.clg"), *program);
+    EXPECT_TRUE(ReadFileBytes(folder.Path() + "/BIG.clg") == expected);
+    const auto loaded = LoadCountLog(folder.At16("BIG.clg"));
     EXPECT_TRUE(SerializeCountLog(*loaded) == expected);
     EXPECT_EQ(loaded->GetTestCases().front()->GetProgramUnits().front()->GetLineCount(), 2002);
 }
@@ -83,7 +83,7 @@ TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
     TemporaryFolder folder;
     const std::string path = folder.Path() + "/CUT.clg";
     for (size_t length = 0; length < bytes.size(); ++length) {
-        WriteWholeFile(path, bytes.substr(0, length));
+        WriteFileBytes(path, bytes.substr(0, length));
         try {
             LoadCountLog(Utf8ToUtf16(path));
             ADD_FAILURE() << "prefix of " << length << " bytes was accepted";
@@ -97,9 +97,9 @@ TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
 
 TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
     TemporaryFolder folder;
-    StoreCountLog(folder.File("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
     try {
-        LoadCountLog(folder.File("PGM___COPY.clg"));
+        LoadCountLog(folder.At16("PGM___COPY.clg"));
         FAIL() << "loaded in the other flavour";
     } catch (const ArchiveError& error) {
         EXPECT_EQ(error.Cause(), ArchiveCause::BadClass);
@@ -109,7 +109,7 @@ TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
 TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
     TemporaryFolder folder;
     try {
-        LoadCountLog(folder.File("NONE.clg"));
+        LoadCountLog(folder.At16("NONE.clg"));
         FAIL() << "a missing file loaded";
     } catch (const FileError& error) {
         EXPECT_TRUE(error.DuringOpen());
@@ -120,7 +120,7 @@ TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
 TEST(CountLogFileTest, StoringIntoAMissingFolderFailsWhileOpening) {
     TemporaryFolder folder;
     try {
-        StoreCountLog(folder.File("missing/PGM.clg"), *test::NoTestCasesTree());
+        StoreCountLog(folder.At16("missing/PGM.clg"), *test::NoTestCasesTree());
         FAIL() << "stored into a missing folder";
     } catch (const FileError& error) {
         EXPECT_TRUE(error.DuringOpen());
@@ -155,7 +155,7 @@ TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
     const std::string inner = folder.Path() + "/readonly";
     ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
     const std::string old = HexFixture("no_test_cases.hex");
-    WriteWholeFile(inner + "/PGM.clg", old);
+    WriteFileBytes(inner + "/PGM.clg", old);
     ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
     ASSERT_EQ(chmod((inner + "/PGM.clg").c_str(), 0644), 0);
     ASSERT_EQ(chmod(inner.c_str(), 0555), 0);
@@ -169,7 +169,7 @@ TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
             EXPECT_EQ(error.Cause(), FileCause::AccessDenied);
         }
     }
-    EXPECT_TRUE(ReadWholeFile(inner + "/PGM.clg") == old);
+    EXPECT_TRUE(ReadFileBytes(inner + "/PGM.clg") == old);
     EXPECT_EQ(EntriesIn(inner), 1u);
 }
 
@@ -203,18 +203,18 @@ TEST(CountLogFileTest, WriteFaultFailsAfterOpeningAndKeepsTheOldFile) {
     }
     TemporaryFolder folder;
     const std::string old = HexFixture("no_test_cases.hex");
-    WriteWholeFile(folder.Path() + "/PGM.clg", old);
+    WriteFileBytes(folder.Path() + "/PGM.clg", old);
     {
         FileSizeLimitScope limit(1000);
         try {
-            StoreCountLog(folder.File("PGM.clg"), *program);
+            StoreCountLog(folder.At16("PGM.clg"), *program);
             FAIL() << "stored beyond the file size limit";
         } catch (const FileError& error) {
             EXPECT_FALSE(error.DuringOpen());
             EXPECT_EQ(error.Cause(), FileCause::DiskFull);
         }
     }
-    EXPECT_TRUE(ReadWholeFile(folder.Path() + "/PGM.clg") == old);
+    EXPECT_TRUE(ReadFileBytes(folder.Path() + "/PGM.clg") == old);
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
 }
 

@@ -118,7 +118,7 @@ class CountLogReportingTest : public SharedCatalogueTest {};
 TEST_F(CountLogReportingTest, LoadingAMissingFileReports10012) {
     test::TemporaryFolder folder;
     CollectingReporter reporter;
-    const std::u16string path = folder.File("NONE.clg");
+    const std::u16string path = folder.At16("NONE.clg");
     EXPECT_EQ(LoadCountLogReporting(path, reporter), nullptr);
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 10012);
@@ -129,7 +129,7 @@ TEST_F(CountLogReportingTest, LoadingAMissingFileReports10012) {
 TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
     test::TemporaryFolder folder;
     CollectingReporter reporter;
-    const std::u16string path = folder.File("PGM.clg");
+    const std::u16string path = folder.At16("PGM.clg");
     StoreCountLog(path, *test::NormalTwoTestCasesTree());
     EXPECT_EQ(LoadCountLogCopyWordReporting(path, reporter), nullptr);
     ASSERT_EQ(reporter.messages.size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
 TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
     test::TemporaryFolder folder;
     CollectingReporter reporter;
-    const std::u16string path = folder.File("missing/PGM.clg");
+    const std::u16string path = folder.At16("missing/PGM.clg");
     EXPECT_FALSE(StoreCountLogReporting(path, *test::NoTestCasesTree(), reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 10015);
@@ -151,7 +151,7 @@ TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
 TEST_F(CountLogReportingTest, SuccessReportsNothing) {
     test::TemporaryFolder folder;
     CollectingReporter reporter;
-    const std::u16string path = folder.File("PGM.clg");
+    const std::u16string path = folder.At16("PGM.clg");
     EXPECT_TRUE(StoreCountLogReporting(path, *test::CopyWordTwoTestCasesTree(), reporter));
     const auto loaded = LoadCountLogCopyWordReporting(path, reporter);
     ASSERT_NE(loaded, nullptr);

@@ -1,27 +1,12 @@
-// TemporaryFolder.h - a fresh folder for a test's files, removed with everything in it.
+// TemporaryFolder.h - the shared scratch folder and file helpers under this area's names.
 #pragma once
 
-#include <string>
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::test {
 
-class TemporaryFolder {
-  public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    // `name` inside the folder, as UTF-16 for the product's interfaces.
-    std::u16string File(const std::string& name) const;
-
-  private:
-    std::string path_;
-};
-
-// Whole contents of a file, or empty when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
+using TemporaryFolder = testsupport::ScratchFolder;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 }  // namespace qvrnx::test
