@@ -66,12 +66,12 @@ CQVRNXAccumulation::CQVRNXAccumulation(CQVRNXSysCount& reader, Reporter& reporte
 void CQVRNXAccumulation::Run() {
     written_ = 0;
     failed_ = 0;
-    RunList(reader_.GetPrograms(), true);
+    RunList(reader_.GetPrograms());
     RunCopyWord();
 }
 
 void CQVRNXAccumulation::RunCopyWord() {
-    RunList(reader_.GetCopyWordPrograms(), false);
+    RunList(reader_.GetCopyWordPrograms());
 }
 
 int CQVRNXAccumulation::MergeTestCase(CQVRNXProgramInf& program) {
@@ -115,17 +115,21 @@ void CQVRNXAccumulation::MergeLinesByNumber(CQVRNXInSideProgramInfCopyWord& newU
 }
 
 template <class Programs>
-void CQVRNXAccumulation::RunList(Programs& programs, bool deleteCompanion) {
+void CQVRNXAccumulation::RunList(Programs& programs) {
     for (auto& program : programs) {
         if (!program || program->GetSelected() == 0) {
             continue;
         }
-        if (deleteCompanion) {
-            // A missing companion is the usual case; any failure to delete is ignored.
-            platform::RemoveFile(CountLogPath(program->GetProgramName(), true));
+        // A name read from the COUNT file never leads the COUNTLOG out of its folder.
+        if (!platform::IsUsableInFileName(program->GetProgramName())) {
+            ++failed_;
+            reporter_.Report(msg::kNameNotUsableInFileName, program->GetProgramName());
+            continue;
         }
         try {
-            FileProgram(*program);
+            if (FileProgram(*program)) {
+                RemoveStaleCompanion(*program);
+            }
         } catch (const std::bad_alloc&) {
             ++failed_;
             message_ = 0;
@@ -135,7 +139,7 @@ void CQVRNXAccumulation::RunList(Programs& programs, bool deleteCompanion) {
 }
 
 template <class Program>
-void CQVRNXAccumulation::FileProgram(Program& program) {
+bool CQVRNXAccumulation::FileProgram(Program& program) {
     if (program.GetCreateMode() == kCreateModeNew) {
         KeepOnlyNewTestCase(program);
     } else if (MergeTestCaseOf(program) == 0) {
@@ -144,13 +148,13 @@ void CQVRNXAccumulation::FileProgram(Program& program) {
         }
         ++failed_;
         message_ = 0;
-        return;
+        return false;
     }
-    WriteCountLog(program, CountLogPath(program.GetProgramName(), kIsCompanion<Program>));
+    return WriteCountLog(program, CountLogPath(program.GetProgramName(), kIsCompanion<Program>));
 }
 
 template <class Program>
-void CQVRNXAccumulation::WriteCountLog(const Program& program, const std::u16string& path) {
+bool CQVRNXAccumulation::WriteCountLog(const Program& program, const std::u16string& path) {
     std::exception_ptr failure;
     try {
         StoreCountLog(path, program);
@@ -163,11 +167,21 @@ void CQVRNXAccumulation::WriteCountLog(const Program& program, const std::u16str
     }
     if (!failure) {
         ++written_;
-        return;
+        return true;
     }
     ++failed_;
     // The message names the file, so it stands without the program name in front.
     reporter_.Report(CountLogFailureMessage(CountLogAccess::Writing, path, failure));
+    return false;
+}
+
+void CQVRNXAccumulation::RemoveStaleCompanion(const CQVRNXProgramInf& program) {
+    const CQVRNXProgramInfCopyWord* copyWord =
+        reader_.FindCopyWordProgram(program.GetProgramName());
+    if (copyWord != nullptr && copyWord->GetSelected() != 0) {
+        return;
+    }
+    platform::RemoveFile(CountLogPath(program.GetProgramName(), true));
 }
 
 std::u16string CQVRNXAccumulation::CountLogPath(std::u16string_view programName,

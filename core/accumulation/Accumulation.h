@@ -52,15 +52,19 @@ class CQVRNXAccumulation {
                             int32_t& deleted);
 
   private:
-    // Files every selected program of one list; `deleteCompanion` removes each program's
-    // stale companion file first.
+    // Files every selected program of one list.
     template <class Programs>
-    void RunList(Programs& programs, bool deleteCompanion);
-    // Merges (Update mode) or trims (New mode) one program and writes its COUNTLOG file.
+    void RunList(Programs& programs);
+    // Merges (Update mode) or trims (New mode) one program and writes its COUNTLOG file; true
+    // when the file was written.
     template <class Program>
-    void FileProgram(Program& program);
+    bool FileProgram(Program& program);
     template <class Program>
-    void WriteCountLog(const Program& program, const std::u16string& path);
+    bool WriteCountLog(const Program& program, const std::u16string& path);
+    // Removes the companion file left by an earlier run once the program's new COUNTLOG is in
+    // place, unless this run writes a new companion; a failure to remove it is ignored.
+    void RemoveStaleCompanion(const CQVRNXProgramInf& program);
+    void RemoveStaleCompanion(const CQVRNXProgramInfCopyWord&) {}
     // The COUNTLOG file of `programName` in the reader's COUNTLOG folder: the normal file,
     // or the COPY-phrase companion.
     std::u16string CountLogPath(std::u16string_view programName, bool companion) const;

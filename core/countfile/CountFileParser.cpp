@@ -146,9 +146,10 @@ bool CountFileParser::ReadStatementTable(CountFileReader& reader) {
         }
         const std::u16string_view lineNumberField = LineNumberField(row);
         if (IsAllBlank(lineNumberField)) {
-            // Page footer, next page header and column headings up to the next separator.
+            // Page footer, next page header and column headings up to the next separator. A
+            // file that ends there was cut off inside the table.
             if (!reader.SkipToSeparator()) {
-                return true;
+                return false;
             }
             continue;
         }

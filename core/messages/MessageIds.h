@@ -85,6 +85,8 @@ inline constexpr int kCsvNameTooLong = 10105;
 inline constexpr int kFolderNameTooLong = 10106;
 inline constexpr int kFileNameTooLong = 10107;
 inline constexpr int kTestCaseNameTooLong = 10108;
+// A program, unit or test case name that cannot become part of a file name (%1: the name).
+inline constexpr int kNameNotUsableInFileName = 10112;
 
 // Folder and file names that cannot be used.
 inline constexpr int kFolderCannotBeUsed = 10400;

@@ -45,6 +45,10 @@ std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 // characters: * ? " < > |
 bool HasForbiddenNameCharacters(std::u16string_view path);
 
+// True when a name read from a file (a program, unit or test case name) may become one part
+// of a file name: it holds no separator and no NUL, and it is not "." or "..".
+bool IsUsableInFileName(std::u16string_view name);
+
 // Compares two texts without regard to ASCII letter case (extensions, option words).
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
 

@@ -136,6 +136,13 @@ bool HasForbiddenNameCharacters(std::u16string_view path) {
     return false;
 }
 
+bool IsUsableInFileName(std::u16string_view name) {
+    if (name == u"." || name == u"..")
+        return false;
+    return name.find(kPathSeparator) == std::u16string_view::npos &&
+           name.find(u'\0') == std::u16string_view::npos;
+}
+
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size())
         return false;

@@ -271,6 +271,47 @@ TEST_F(AccumulationRunTest, AStaleCompanionIsRemovedAndACurrentOneWritten) {
               "  unit MAIN procedure 10: 100-1[MOVE A TO B]:4/0\n");
 }
 
+TEST_F(AccumulationRunTest, AStaleCompanionStaysWhenTheNewCountLogCannotBePutInPlace) {
+    test::WriteFileBytes(Companion("PAY"), "stale");
+    AddReadProgram(u"PAY", kNew, kNumber, {{100, 1}});
+    std::filesystem::create_directory(CountLog("PAY"));
+
+    engine.Run();
+
+    EXPECT_EQ(engine.GetFailed(), 1);
+    EXPECT_EQ(test::ReadFileBytes(Companion("PAY")), "stale");
+}
+
+TEST_F(AccumulationRunTest, NamesThatWouldLeaveTheCountLogFolderFailAndTheOthersGoOn) {
+    const std::filesystem::path inner = std::filesystem::path(folder.Path()) / "a" / "b";
+    std::filesystem::create_directories(inner);
+    reader.SetCountLogFolder(Utf8ToUtf16(inner.string()));
+    test::WriteFileBytes(folder.At("ESCAPED___COPY.clg"), "victim");
+    for (const char16_t* name : {u"../../ESCAPED", u"..", u"SUB/X", u"GOOD"}) {
+        AddReadProgram(name, kNew, kNumber, {{100, 1}});
+    }
+    auto& copies =
+        Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"../../ESCAPED", kNew, kNumber, u"T1"));
+    copies.AddTestCase(MakeTestCase<CQVRNXTestCaseInfCopyWord>(u"", 1, kNewDates));
+
+    engine.Run();
+
+    EXPECT_EQ(engine.GetWritten(), 1);
+    EXPECT_EQ(engine.GetFailed(), 4);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"10112 [../../ESCAPED] [] ", "10112 [..] [] ",
+                                        "10112 [SUB/X] [] ", "10112 [../../ESCAPED] [] "}));
+    EXPECT_TRUE(FileExists((inner / "GOOD.clg").string()));
+    EXPECT_FALSE(FileExists(folder.At("ESCAPED.clg")));
+    EXPECT_EQ(test::ReadFileBytes(folder.At("ESCAPED___COPY.clg")), "victim");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        names.push_back(entry.path().lexically_relative(folder.Path()).string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ESCAPED___COPY.clg", "a", "a/b", "a/b/GOOD.clg"}));
+}
+
 TEST_F(AccumulationRunTest, UpdateModeMergesTheCompanionTreeByKey) {
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"CPY", kUpdate, kNumber, u"T1"));
     auto old = MakeTestCase<CQVRNXTestCaseInfCopyWord>(u"T1", 0, kOldDates);

@@ -157,6 +157,15 @@ const ParseCase kParseCases[] = {
      "PAYROLL 2026-12-01 09:15:00 / 2026-12-01 09:15:00\n"
      " PAYROLL@100: 100=-1 110=1 120=-1\n",
      ""},
+    // Cut at a page break: the page footer is there, the next page never comes.
+    {"cut_at_page_break.txt",
+     true,
+     false,
+     -3,
+     {{msg::kCountFileError, u""}},
+     "PAYROLL 2026-12-01 09:15:00 / 2026-12-01 09:15:00\n"
+     " PAYROLL@100: 100=-1 110=1\n",
+     ""},
     {"section_before_header.txt", true, false, -3, {{msg::kCountFileError, u""}}, "", ""},
     {"row_before_unit.txt",
      true,

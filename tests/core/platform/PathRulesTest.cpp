@@ -126,6 +126,26 @@ TEST(PathRulesTest, ForbiddenCharactersCountFromTheThirdCharacter) {
     }
 }
 
+TEST(PathRulesTest, NamesFromFilesThatWouldLeaveTheirFolderAreNotUsable) {
+    struct Case {
+        std::u16string_view name;
+        bool usable;
+    };
+    const Case cases[] = {
+        {u"PAYROLL", true},   {u"売上集計", true},
+        {u"A.B", true},       {u"...", true},
+        {u"-", true},         {u".", false},
+        {u"..", false},       {u"../../ESCAPED", false},
+        {u"SUB/PROG", false}, {u"/", false},
+        {u"PROG/", false},    {std::u16string_view(u"A\0B", 3), false},
+        {u"A:B\\C", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.name));
+        EXPECT_EQ(IsUsableInFileName(c.name), c.usable);
+    }
+}
+
 TEST(PathRulesTest, CaseInsensitiveComparisonFoldsAsciiOnly) {
     EXPECT_TRUE(EqualsIgnoringCase(u".CLG", u".clg"));
     EXPECT_TRUE(EqualsIgnoringCase(u"NoNumber", u"NONUMBER"));
