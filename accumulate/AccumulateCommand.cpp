@@ -18,7 +18,6 @@
 namespace qvrnx {
 namespace {
 
-constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 
 int UsageFailure(Reporter& reporter) {
@@ -69,7 +68,8 @@ int RunAccumulateCommand(const std::vector<std::u16string>& arguments, Reporter&
     const std::optional<std::u16string> path =
         SelectCountFile(commandLine.countFileNames, reporter);
     if (!path) {
-        return kExitSuccess;
+        // Nothing matched, or every match was too long: nothing was accumulated.
+        return kExitFailure;
     }
     return ProcessCountFile(commandLine.options, *path, reporter);
 }

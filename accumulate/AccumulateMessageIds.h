@@ -15,6 +15,8 @@ inline constexpr int kWorkFolderNotAFolder = 10070;
 inline constexpr int kNoCountLogFolderGiven = 10109;
 inline constexpr int kNoCountFileGiven = 10110;
 inline constexpr int kCountFileNameMatchesNothing = 10111;
+// A further matching COUNT file that the run does not process (%1: its path).
+inline constexpr int kCountFileNotProcessed = 12029;
 inline constexpr int kAccumulationResult = 12013;
 inline constexpr int kUsageHeading = 12014;
 inline constexpr int kUsageHeadingSecond = 12015;

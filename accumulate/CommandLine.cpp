@@ -6,6 +6,7 @@
 
 #include "accumulate/AccumulateMessageIds.h"
 #include "core/messages/MessageIds.h"
+#include "core/messages/OptionWords.h"
 #include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
 
@@ -14,14 +15,7 @@ namespace {
 
 using platform::EqualsIgnoringCase;
 
-// Options start with "/", and so do absolute paths on this platform. An argument is taken as
-// an option word when it starts with "/" and holds no further "/" ("/NEW", "/X"); every other
-// argument, "/home/ana/run.cnt" among them, is a name. A file or folder directly below the
-// root is written with a second separator ("/./run.cnt", "/tmp/").
-bool IsOptionWord(std::u16string_view argument) {
-    return !argument.empty() && argument.front() == u'/' &&
-           argument.find(u'/', 1) == std::u16string_view::npos;
-}
+const OptionWords kOptionWords{u"/OUT", u"/NEW", u"/MODE", u"/TCASE", u"/CODE", u"/TEMP"};
 
 class CommandLineParser {
   public:
@@ -61,7 +55,7 @@ class CommandLineParser {
         if (EqualsIgnoringCase(argument, u"/TCASE")) {
             return TakeTestCaseName();
         }
-        if (IsOptionWord(argument)) {
+        if (IsUnknownOptionWord(argument, kOptionWords)) {
             reporter_.Report(msg::kUnrecognisedOption, argument);
             return true;
         }
@@ -77,7 +71,7 @@ class CommandLineParser {
         if (!HasValue()) {
             return false;
         }
-        if (!IsOptionWord(NextArgument())) {
+        if (!kOptionWords.Contains(NextArgument())) {
             folder = arguments_[++index_];
         }
         return true;

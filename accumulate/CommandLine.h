@@ -19,11 +19,11 @@ enum class ParseResult { kOk, kUsageError };
 
 // Reads `arguments` (without the program name) into `commandLine`, whose options hold the
 // defaults on entry. Option words and their fixed values are compared without regard to case.
-// Option words start with "/" and hold no other "/"; absolute paths are names. An unrecognised
-// option word is reported (10066) and skipped, and /OUT and /TEMP do not take an option word
-// as their folder; a /TCASE name longer than 255
-// bytes is reported (10108) and is a usage error, as are a bad /MODE or /CODE value and a
-// value-taking option given last.
+// An argument is an option only when it is one of the command's option words, so paths such as
+// "/data" are names and values. A "/word" that is neither an option word nor an existing path
+// is reported as unrecognised (10066) and skipped; /OUT and /TEMP do not take an option word
+// as their folder. A /TCASE name longer than 255 bytes is reported (10108) and is a usage
+// error, as are a bad /MODE or /CODE value and a value-taking option given last.
 ParseResult ParseCommandLine(const std::vector<std::u16string>& arguments, CommandLine& commandLine,
                              Reporter& reporter);
 

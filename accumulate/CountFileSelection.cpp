@@ -27,29 +27,29 @@ std::optional<std::u16string> AcceptablePath(const std::u16string& match, Report
     return std::nullopt;
 }
 
-std::optional<std::u16string> FirstAcceptable(const std::vector<std::u16string>& matches,
-                                              Reporter& reporter) {
-    for (const std::u16string& match : matches) {
-        if (std::optional<std::u16string> path = AcceptablePath(match, reporter)) {
-            return path;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::u16string> SelectCountFile(const std::vector<std::u16string>& names,
                                               Reporter& reporter) {
+    std::optional<std::u16string> selected;
+    bool aNameMatched = false;
     for (const std::u16string& name : names) {
         const std::vector<std::u16string> matches = platform::FindMatchingFiles(name);
         if (matches.empty()) {
             reporter.Report(msg::kCountFileNameMatchesNothing, name);
             continue;
         }
-        return FirstAcceptable(matches, reporter);
+        for (const std::u16string& match : matches) {
+            if (!aNameMatched && !selected) {
+                selected = AcceptablePath(match, reporter);
+            } else {
+                reporter.Report(msg::kCountFileNotProcessed,
+                                platform::Canonicalize(platform::MakeAbsolute(match)));
+            }
+        }
+        aNameMatched = true;
     }
-    return std::nullopt;
+    return selected;
 }
 
 }  // namespace qvrnx

@@ -5,8 +5,9 @@
 
 int main(int argc, char** argv) {
     if (!qvrnx::StartConsoleCommand("QVK7TRC2")) {
-        return 0;
+        return qvrnx::EndConsoleCommand(qvrnx::kExitStartUpFailed);
     }
     qvrnx::ConsoleReporter reporter;
-    return qvrnx::RunAccumulateCommand(qvrnx::CommandArguments(argc, argv), reporter);
+    return qvrnx::EndConsoleCommand(
+        qvrnx::RunAccumulateCommand(qvrnx::CommandArguments(argc, argv), reporter));
 }

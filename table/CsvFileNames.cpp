@@ -42,6 +42,21 @@ std::u16string IndividualCsvName(std::u16string_view folder, std::u16string_view
     return name.append(stamp).append(kCsvExtension);
 }
 
+std::u16string NumberedCsvName(std::u16string_view path, int number) {
+    const size_t slash = path.rfind(platform::kPathSeparator);
+    const size_t nameStart = slash == std::u16string_view::npos ? 0 : slash + 1;
+    size_t dot = path.rfind(u'.');
+    if (dot == std::u16string_view::npos || dot < nameStart) {
+        dot = path.size();
+    }
+    std::u16string numbered(path.substr(0, dot));
+    numbered.push_back(u'_');
+    for (const char c : std::to_string(number)) {
+        numbered.push_back(static_cast<char16_t>(c));
+    }
+    return numbered.append(path.substr(dot));
+}
+
 std::u16string IndividualCsvNameFromGiven(std::u16string_view drive, std::u16string_view folder,
                                           std::u16string_view name, std::u16string_view testCase) {
     std::u16string result(drive);

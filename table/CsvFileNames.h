@@ -20,4 +20,8 @@ std::u16string IndividualCsvName(std::u16string_view folder, std::u16string_view
 std::u16string IndividualCsvNameFromGiven(std::u16string_view drive, std::u16string_view folder,
                                           std::u16string_view name, std::u16string_view testCase);
 
+// The name a form takes when an earlier form of the same run already has `path`: "_<number>"
+// before the extension ("MR_PROGA_260307090504042_2.csv"), or at the end when there is none.
+std::u16string NumberedCsvName(std::u16string_view path, int number);
+
 }  // namespace qvrnx

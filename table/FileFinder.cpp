@@ -2,25 +2,14 @@
 #include "table/FileFinder.h"
 
 #include <deque>
+#include <optional>
+#include <set>
 
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 
 namespace qvrnx {
 namespace {
-
-// The folder as a wildcard pattern that matches every entry in it; characters with a meaning
-// in patterns are escaped.
-std::u16string AllEntriesPattern(std::u16string_view folder) {
-    std::u16string escaped;
-    for (const char16_t c : folder) {
-        if (c == u'*' || c == u'?' || c == u'[' || c == u']' || c == u'\\') {
-            escaped.push_back(u'\\');
-        }
-        escaped.push_back(c);
-    }
-    return platform::JoinPath(escaped, u"*");
-}
 
 bool HasExtension(std::u16string_view path, std::u16string_view extension) {
     const size_t slash = path.rfind(platform::kPathSeparator);
@@ -33,41 +22,69 @@ bool HasExtension(std::u16string_view path, std::u16string_view extension) {
     return name[dot] == u'.' && platform::EqualsIgnoringCase(name.substr(dot + 1), extension);
 }
 
-// Appends the files of one folder and queues its subfolders.
-void SearchOneFolder(std::u16string_view folder, const std::vector<std::u16string>& extensions,
-                     std::vector<std::u16string>& found, std::deque<std::u16string>* subfolders) {
-    const std::vector<std::u16string> entries =
-        platform::FindMatchingFiles(AllEntriesPattern(folder));
-    for (const std::u16string& extension : extensions) {
-        for (const std::u16string& entry : entries) {
-            if (HasExtension(entry, extension) && platform::IsRegularFile(entry)) {
-                found.push_back(entry);
+class BreadthFirstSearch {
+  public:
+    BreadthFirstSearch(const std::vector<std::u16string>& extensions, bool searchSubfolders)
+        : extensions_(extensions), searchSubfolders_(searchSubfolders) {}
+
+    FoundFiles Run(std::u16string_view folder) {
+        Queue(std::u16string(folder));
+        while (!pending_.empty()) {
+            const std::u16string current = std::move(pending_.front());
+            pending_.pop_front();
+            SearchOneFolder(current);
+        }
+        return std::move(result_);
+    }
+
+  private:
+    // A folder already queued under another path (a symbolic link) is not searched again.
+    void Queue(std::u16string folder) {
+        if (const std::optional<platform::FileIdentity> identity = platform::IdentityOf(folder)) {
+            if (!seen_.insert(*identity).second) {
+                return;
+            }
+        }
+        pending_.push_back(std::move(folder));
+    }
+
+    // Appends the files of one folder and queues its subfolders.
+    void SearchOneFolder(const std::u16string& folder) {
+        std::vector<std::u16string> entries;
+        if (const int error = platform::ListFolder(folder, entries); error != 0) {
+            result_.unreadable.push_back({folder, error});
+            return;
+        }
+        for (const std::u16string& extension : extensions_) {
+            for (const std::u16string& entry : entries) {
+                if (HasExtension(entry, extension) && platform::IsRegularFile(entry)) {
+                    result_.paths.push_back(entry);
+                }
+            }
+        }
+        if (!searchSubfolders_) {
+            return;
+        }
+        for (std::u16string& entry : entries) {
+            if (platform::IsFolder(entry)) {
+                Queue(std::move(entry));
             }
         }
     }
-    if (subfolders == nullptr) {
-        return;
-    }
-    for (const std::u16string& entry : entries) {
-        if (platform::IsFolder(entry)) {
-            subfolders->push_back(entry);
-        }
-    }
-}
+
+    const std::vector<std::u16string>& extensions_;
+    bool searchSubfolders_;
+    std::deque<std::u16string> pending_;
+    std::set<platform::FileIdentity> seen_;
+    FoundFiles result_;
+};
 
 }  // namespace
 
-std::vector<std::u16string> FindFilesByExtension(std::u16string_view folder,
-                                                 const std::vector<std::u16string>& extensions,
-                                                 bool searchSubfolders) {
-    std::vector<std::u16string> found;
-    std::deque<std::u16string> pending{std::u16string(folder)};
-    while (!pending.empty()) {
-        const std::u16string current = pending.front();
-        pending.pop_front();
-        SearchOneFolder(current, extensions, found, searchSubfolders ? &pending : nullptr);
-    }
-    return found;
+FoundFiles FindFilesByExtension(std::u16string_view folder,
+                                const std::vector<std::u16string>& extensions,
+                                bool searchSubfolders) {
+    return BreadthFirstSearch(extensions, searchSubfolders).Run(folder);
 }
 
 }  // namespace qvrnx

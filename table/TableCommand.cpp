@@ -8,6 +8,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/SettingsStore.h"
+#include "core/platform/SystemErrorText.h"
 #include "table/CountText.h"
 #include "table/TableCreateCsv.h"
 #include "table/TableData.h"
@@ -28,25 +29,33 @@ bool UseCopyWordSetting() {
            value == 1;
 }
 
-// Sets the log file's path, unless "/NOLOG" is given; a temporary folder that cannot be made
-// is reported on the console only.
-void PrepareLog(const std::vector<std::u16string>& arguments, const std::u16string& temporaryFolder,
+// Sets the log file's path, unless "/NOLOG" is given. False when a log is wanted but its
+// temporary folder cannot be made (reported on the console).
+bool PrepareLog(const std::vector<std::u16string>& arguments, const std::u16string& temporaryFolder,
                 CVKTABLog& log, TableReporter& reporter) {
     if (HasNoLogOption(arguments)) {
-        return;
+        return true;
     }
     const std::u16string path = PrepareLogPath(temporaryFolder);
     if (path.empty()) {
         reporter.Print(Catalogue().Format(msg::kTableLogFolderFailed, temporaryFolder));
+        return false;
     }
     log.SetPath(path);
+    return true;
 }
 
-// Adds the closing log line and writes the log; a log that cannot be written is lost.
-void CloseLog(CVKTABLog& log, TableReporter& reporter, bool succeeded) {
+// Adds the closing log line and writes the log. False when the log could not be written
+// (reported on the console).
+bool CloseLog(CVKTABLog& log, TableReporter& reporter, bool succeeded) {
     const int id = succeeded ? msg::kTableLogClosingSucceeded : msg::kTableLogClosingFailed;
     log.AddLine(Catalogue().Format(id, reporter.Stamp()));
-    log.WriteFile();
+    if (const int error = log.WriteFile(); error != 0) {
+        reporter.Print(Catalogue().Format(msg::kTableLogWriteFailed, log.Path(),
+                                          platform::SystemErrorText(error)));
+        return false;
+    }
+    return true;
 }
 
 int FailOnOption(const Message& error, CVKTABLog& log, TableReporter& reporter) {
@@ -57,13 +66,14 @@ int FailOnOption(const Message& error, CVKTABLog& log, TableReporter& reporter) 
 }
 
 // 30036 when the batch stopped or wrote nothing, 30038 when every COUNTLOG gave its CSV
-// files, 30037 otherwise.
+// files and no folder of the run was left unread, 30037 otherwise.
 int ClosingMessage(int runResult, const CVKTABCreateCSV& batch) {
     if (runResult == 0 || batch.GetCsvCount() == 0) {
         return msg::kTableRunFailed;
     }
-    return batch.GetCompletedCount() == batch.GetCountLogCount() ? msg::kTableAllWritten
-                                                                 : msg::kTableSomeFailed;
+    return batch.GetCompletedCount() == batch.GetCountLogCount() && batch.GetSearchComplete()
+               ? msg::kTableAllWritten
+               : msg::kTableSomeFailed;
 }
 
 }  // namespace
@@ -73,7 +83,7 @@ int RunTableCommand(const std::vector<std::u16string>& arguments) {
     CVKTABLog log;
     TableReporter reporter(log);
     const std::u16string temporaryFolder = platform::TemporaryFolder();
-    PrepareLog(arguments, temporaryFolder, log, reporter);
+    const bool logReady = PrepareLog(arguments, temporaryFolder, log, reporter);
     if (std::optional<Message> error = ParseTableOptions(arguments, data)) {
         return FailOnOption(*error, log, reporter);
     }
@@ -92,8 +102,8 @@ int RunTableCommand(const std::vector<std::u16string>& arguments) {
     const int closing = ClosingMessage(runResult, batch);
     reporter.Report(closing);
     const bool succeeded = closing == msg::kTableAllWritten;
-    CloseLog(log, reporter, succeeded);
-    return succeeded ? 0 : 1;
+    const bool logged = CloseLog(log, reporter, succeeded);
+    return succeeded && logReady && logged ? 0 : 1;
 }
 
 }  // namespace qvrnx

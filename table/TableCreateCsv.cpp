@@ -51,7 +51,7 @@ CVKTABCreateCSV::CVKTABCreateCSV(CVKTABData& data, TableReporter& reporter,
       exclusions_(std::make_unique<ProgramIdTable>()) {}
 
 int CVKTABCreateCSV::Run() {
-    CollectCountLogFiles(data_);
+    searchComplete_ = CollectCountLogFiles(data_, reporter_);
     if (data_.CountLogFiles().empty()) {
         reporter_.Report(msg::kTableNoCountLogFound, data_.GetInputFolder());
         return 0;
@@ -59,8 +59,8 @@ int CVKTABCreateCSV::Run() {
     if (!PrepareOutputFolder()) {
         return 0;
     }
-    CollectSourceFiles(data_, *sources_, workFolder_, reporter_);
-    CollectExclusionFiles(data_, *exclusions_, workFolder_, reporter_);
+    searchComplete_ &= CollectSourceFiles(data_, *sources_, workFolder_, reporter_);
+    searchComplete_ &= CollectExclusionFiles(data_, *exclusions_, workFolder_, reporter_);
     for (const std::u16string& path : data_.CountLogFiles()) {
         if (ProcessCountLog(path)) {
             ++completed_;
@@ -184,19 +184,32 @@ bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& 
     return loaded.copy != nullptr;
 }
 
+// Names read from the COUNTLOG (or given with "/MK") become part of the CSV file names; one
+// that would lead out of the output folder gives no path.
 std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
     const CQVRNXProgramInf& countLog) const {
     const std::u16string& program = countLog.GetProgramName();
     const std::u16string& given = data_.GetCsvFile();
+    const bool programInName = given.empty();
+    const std::u16string badProgram =
+        programInName && !platform::IsUsableInFileName(program) ? program : std::u16string();
     switch (data_.GetFormType()) {
         case CVKTABData::kFormTestCaseList:
+            if (!badProgram.empty()) {
+                return {{{}, {}, badProgram}};
+            }
             return {
-                {given.empty() ? TestCaseListCsvName(outputFolder_, program, fileStamp_) : given,
+                {programInName ? TestCaseListCsvName(outputFolder_, program, fileStamp_) : given,
+                 {},
                  {}}};
         case CVKTABData::kFormIndividual:
             break;
         default:
-            return {{given.empty() ? CumulativeCsvName(outputFolder_, program, fileStamp_) : given,
+            if (!badProgram.empty()) {
+                return {{{}, {}, badProgram}};
+            }
+            return {{programInName ? CumulativeCsvName(outputFolder_, program, fileStamp_) : given,
+                     {},
                      {}}};
     }
     std::vector<std::u16string> names;
@@ -208,20 +221,36 @@ std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
         }
     }
     const bool oneNamed = !data_.GetTestCaseName().empty();
+    const bool testCaseInName = programInName || !oneNamed;
     std::vector<CsvTarget> targets;
-    for (const std::u16string& name : names) {
-        std::u16string path;
-        if (given.empty()) {
-            path = IndividualCsvName(outputFolder_, program, name, fileStamp_);
-        } else if (oneNamed) {
-            path = given;
-        } else {
-            path = IndividualCsvNameFromGiven(data_.GetCsvDrive(), data_.GetCsvFolder(),
-                                              data_.GetCsvName(), name);
+    const auto pathFor = [&](const std::u16string& name) {
+        if (programInName) {
+            return IndividualCsvName(outputFolder_, program, name, fileStamp_);
         }
-        targets.push_back({std::move(path), name});
+        return oneNamed ? given
+                        : IndividualCsvNameFromGiven(data_.GetCsvDrive(), data_.GetCsvFolder(),
+                                                     data_.GetCsvName(), name);
+    };
+    for (const std::u16string& name : names) {
+        CsvTarget target{{}, name, badProgram};
+        if (target.unusableName.empty() && testCaseInName && !platform::IsUsableInFileName(name)) {
+            target.unusableName = name;
+        }
+        if (target.unusableName.empty()) {
+            target.path = pathFor(name);
+        }
+        targets.push_back(std::move(target));
     }
     return targets;
+}
+
+std::u16string CVKTABCreateCSV::NameNotTakenInThisRun(const std::u16string& path) {
+    std::u16string name = path;
+    for (int number = 2; takenNames_.count(name) != 0; ++number) {
+        name = NumberedCsvName(path, number);
+    }
+    takenNames_.insert(name);
+    return name;
 }
 
 bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16string& sourcePath,
@@ -240,15 +269,21 @@ bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16str
     request.labels = CsvLabelIds::Table();
     bool allWritten = true;
     for (const CsvTarget& target : TargetsFor(*loaded.main)) {
-        request.csvPath = target.path;
+        if (!target.unusableName.empty()) {
+            allWritten = false;
+            reporter_.Report(msg::kNameNotUsableInFileName, target.unusableName);
+            LogEndLine();
+            continue;
+        }
+        request.csvPath = NameNotTakenInThisRun(target.path);
         request.testCaseName = target.testCase;
         CQVRNXCreateCSVFile writer(reporter_);
         if (writer.Run(request) == 0) {
             ++csvFiles_;
-            reporter_.Report(WrittenMessage(data_.GetFormType()), target.path);
+            reporter_.Report(WrittenMessage(data_.GetFormType()), request.csvPath);
         } else {
             allWritten = false;
-            reporter_.Report(msg::kTableCsvFailed, target.path);
+            reporter_.Report(msg::kTableCsvFailed, request.csvPath);
         }
         LogEndLine();
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,16 +34,21 @@ class CVKTABCreateCSV {
     int32_t GetCountLogCount() const { return countLogs_; }
     int32_t GetCsvCount() const { return csvFiles_; }
     int32_t GetCompletedCount() const { return completed_; }
+    // False when a folder of the run could not be read, so that some files were left out.
+    bool GetSearchComplete() const { return searchComplete_; }
 
   private:
     struct LoadedCountLog {
         std::unique_ptr<CQVRNXProgramInf> main;
         std::unique_ptr<CQVRNXProgramInfCopyWord> copy;
     };
-    // One CSV file to write: its path and, for the individual form, its test case.
+    // One CSV file to write: its path and, for the individual form, its test case. A name
+    // from the COUNTLOG that cannot stand in a file name is kept in `unusableName` instead of
+    // a path.
     struct CsvTarget {
         std::u16string path;
         std::u16string testCase;
+        std::u16string unusableName;
     };
 
     bool PrepareOutputFolder();
@@ -55,6 +61,8 @@ class CVKTABCreateCSV {
     std::optional<std::u16string> FindExclusionFile(const CQVRNXProgramInf& countLog);
     bool LoadCompanion(const std::u16string& path, LoadedCountLog& loaded);
     std::vector<CsvTarget> TargetsFor(const CQVRNXProgramInf& countLog) const;
+    // `path`, or a numbered form of it when a form of this run already took that name.
+    std::u16string NameNotTakenInThisRun(const std::u16string& path);
     bool WriteForms(const LoadedCountLog& loaded, const std::u16string& sourcePath,
                     const std::u16string& exclusionPath, const ExclusionMap* exclusions);
     void LogEndLine();
@@ -67,9 +75,12 @@ class CVKTABCreateCSV {
     std::u16string outputFolder_;
     std::unique_ptr<ProgramIdTable> sources_;
     std::unique_ptr<ProgramIdTable> exclusions_;
+    // Every CSV path this run has used: a later form never replaces an earlier one.
+    std::set<std::u16string> takenNames_;
     int32_t countLogs_ = 0;
     int32_t csvFiles_ = 0;
     int32_t completed_ = 0;
+    bool searchComplete_ = true;
 };
 
 }  // namespace qvrnx

@@ -8,6 +8,7 @@
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/PathRules.h"
+#include "core/platform/SystemErrorText.h"
 #include "table/FileFinder.h"
 #include "table/SourceProgramId.h"
 #include "table/TableMessageIds.h"
@@ -32,35 +33,51 @@ void Enter(ProgramIdTable& table, std::u16string_view programId, std::u16string_
     }
 }
 
+// The files found; each folder that could not be read is reported.
+std::vector<std::u16string> FoundReporting(FoundFiles found, bool& complete, Reporter& reporter) {
+    for (const UnreadableFolder& folder : found.unreadable) {
+        reporter.Report(msg::kTableFolderUnreadable, folder.path,
+                        platform::SystemErrorText(folder.error));
+    }
+    complete = found.unreadable.empty();
+    return std::move(found.paths);
+}
+
 }  // namespace
 
-void CollectCountLogFiles(CVKTABData& data) {
+bool CollectCountLogFiles(CVKTABData& data, Reporter& reporter) {
     CVKTABData::PathList& list = data.CountLogFiles();
     list.clear();
     if (!data.IsFolderMode()) {
         list.push_back(data.GetInputFile());
-        return;
+        return true;
     }
+    bool complete = true;
     for (std::u16string& path :
-         FindFilesByExtension(data.GetInputFolder(), {std::u16string(kCountLogExtension)}, true)) {
+         FoundReporting(FindFilesByExtension(data.GetInputFolder(),
+                                             {std::u16string(kCountLogExtension)}, true),
+                        complete, reporter)) {
         if (!IsCopyCountLog(path)) {
             list.push_back(std::move(path));
         }
     }
+    return complete;
 }
 
-void CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
+bool CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                         Reporter& reporter) {
     CVKTABData::PathList& list = data.SourceFiles();
     list.clear();
+    bool complete = true;
     if (!data.GetSourceFile().empty()) {
         list.push_back(data.GetSourceFile());
     } else if (!data.GetSourceFolder().empty()) {
-        list =
-            FindFilesByExtension(data.GetSourceFolder(), {std::u16string(kSourceExtension)}, true);
+        list = FoundReporting(
+            FindFilesByExtension(data.GetSourceFolder(), {std::u16string(kSourceExtension)}, true),
+            complete, reporter);
     }
     if (!data.IsFolderMode()) {
-        return;
+        return complete;
     }
     for (const std::u16string& source : list) {
         const std::optional<std::u16string> programId =
@@ -69,19 +86,22 @@ void CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_
             Enter(table, *programId, source, reporter);
         }
     }
+    return complete;
 }
 
-void CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
+bool CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                            Reporter& reporter) {
     CVKTABData::PathList& list = data.ExclusionFiles();
     list.clear();
     const std::u16string_view folder = ExclusionFolder(data);
     if (folder.empty()) {
-        return;
+        return true;
     }
     const bool utf8 = data.GetCsvEncoding() == CVKTABData::kEncodingUtf8;
+    bool complete = true;
     for (std::u16string& path :
-         FindFilesByExtension(folder, {std::u16string(kExclusionExtension)}, true)) {
+         FoundReporting(FindFilesByExtension(folder, {std::u16string(kExclusionExtension)}, true),
+                        complete, reporter)) {
         std::u16string programId;
         const int result = ReadExceptionProgramId(path, utf8, workFolder, programId, reporter);
         if (result == 0) {
@@ -92,6 +112,7 @@ void CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16stri
             list.push_back(std::move(path));
         }
     }
+    return complete;
 }
 
 std::u16string_view ExclusionFolder(const CVKTABData& data) {

@@ -10,19 +10,22 @@
 
 namespace qvrnx {
 
+// Each of the three returns false when a folder of its search could not be read; such a folder
+// is reported (30032) and its files are left out.
+
 // "/IF": the one COUNTLOG; "/ID": every ".clg" file under the input folder, subfolders
 // included, except the COPY-phrase companions ("___COPY.clg").
-void CollectCountLogFiles(CVKTABData& data);
+bool CollectCountLogFiles(CVKTABData& data, Reporter& reporter);
 
 // "/SF": the one source; "/SD": every ".cob" file under the source folder. In folder mode the
 // first PROGRAM-ID of each source found is entered into `table` with the source's path.
-void CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
+bool CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                         Reporter& reporter);
 
 // With an exclusion folder ("/EX" in folder mode): every ".end" file under it, each entered
 // into `table` under the first PROGRAM-ID it names. Files that are not exclusion files are
 // reported (10062) and left out.
-void CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
+bool CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                            Reporter& reporter);
 
 // The folder searched for exclusion files: the "/EX" folder in folder mode, else empty.

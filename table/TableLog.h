@@ -21,8 +21,9 @@ class CVKTABLog {
     const std::u16string& Path() const { return path_; }
 
     // Appends to the log file the two bytes FF FE, then every line in UTF-16 little-endian,
-    // each ended by CR LF; the file is made when absent. 0, or the error number of the failed
-    // step (the log is then lost; nothing else happens). Does nothing without a path.
+    // each ended by CR LF; the file is made when absent. Only a regular file of this user is
+    // written, never through a symbolic link. 0, or the error number of the failed step.
+    // Does nothing without a path.
     int WriteFile() const;
 
     // The bytes WriteFile appends for this run.

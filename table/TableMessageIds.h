@@ -45,6 +45,11 @@ inline constexpr int kTableSourceReadFailed = 30027;
 inline constexpr int kTableSourceNoProgramId = 30028;
 inline constexpr int kTableEndLine = 30029;
 inline constexpr int kTableExclusionAmbiguous = 30031;
+// A folder of the COUNTLOG, source or exclusion search that could not be read (%1: the folder,
+// %2: the system's error text).
+inline constexpr int kTableFolderUnreadable = 30032;
+// The log file could not be written (%1: its path, %2: the system's error text).
+inline constexpr int kTableLogWriteFailed = 30034;
 inline constexpr int kTableStartFailed = 30033;
 inline constexpr int kTableRunFailed = 30036;
 inline constexpr int kTableSomeFailed = 30037;

@@ -2,6 +2,7 @@
 #include "table/TableOptions.h"
 
 #include "core/messages/MessageIds.h"
+#include "core/messages/OptionWords.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
@@ -30,6 +31,9 @@ std::u16string WithoutTrailingSeparator(std::u16string_view path) {
 bool TooLong(std::u16string_view path) {
     return GetByteLength(path) > kMaxNameBytes;
 }
+
+const OptionWords kOptionWords{u"/IF", u"/ID", u"/MR", u"/MK", u"/TI", u"/SF", u"/SD",  u"/IS",
+                               u"/IU", u"/OF", u"/OD", u"/OS", u"/OU", u"/EX", u"/SHD", u"/NOLOG"};
 
 Error Fail(int id, std::u16string insert = {}) {
     return Message{id, std::move(insert)};
@@ -271,8 +275,7 @@ Error ValidateExclusionPath(const CVKTABData& data) {
 }  // namespace
 
 bool IsOptionWord(std::u16string_view argument) {
-    return !argument.empty() && argument.front() == platform::kPathSeparator &&
-           argument.find(platform::kPathSeparator, 1) == std::u16string_view::npos;
+    return kOptionWords.Contains(argument);
 }
 
 bool HasNoLogOption(const std::vector<std::u16string>& arguments) {

@@ -10,8 +10,8 @@
 
 namespace qvrnx {
 
-// An option word starts with "/" and holds no other "/" ("/MR", "/EX"); anything else is a
-// name or a value, absolute paths included.
+// True for one of the command's option words ("/MR", "/EX", in any case); anything else is a
+// name or a value, absolute paths such as "/data" included.
 bool IsOptionWord(std::u16string_view argument);
 
 // True when "/NOLOG" (any case) stands among the arguments.

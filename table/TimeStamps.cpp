@@ -9,20 +9,18 @@
 namespace qvrnx {
 namespace {
 
-enum class Order { kYearFirst, kMonthFirst, kNone };
+enum class Order { kYearFirst, kMonthFirst };
 
-// Japanese interface: year first unless the user's language is English. English interface:
-// year first only when the user's language is Japanese.
+// Japanese interface: year first unless the user's language is English. Any other interface
+// shows the English texts, and so the English order: year first only when the user's language
+// is Japanese.
 Order OrderFor(StampLanguages languages) {
     if (languages.ui == platform::kLanguageJapanese) {
         return languages.userDefault == platform::kLanguageEnglishUs ? Order::kMonthFirst
                                                                      : Order::kYearFirst;
     }
-    if (languages.ui == platform::kLanguageEnglishUs) {
-        return languages.userDefault == platform::kLanguageJapanese ? Order::kYearFirst
-                                                                    : Order::kMonthFirst;
-    }
-    return Order::kNone;
+    return languages.userDefault == platform::kLanguageJapanese ? Order::kYearFirst
+                                                                : Order::kMonthFirst;
 }
 
 template <class... Args>
@@ -52,12 +50,10 @@ std::u16string MessageTimeStamp(const platform::LocalTime& t, StampLanguages lan
             return Printf("%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                           t.second);
         case Order::kMonthFirst:
-            return Printf("%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
-                          t.second);
-        case Order::kNone:
             break;
     }
-    return {};
+    return Printf("%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
+                  t.second);
 }
 
 std::u16string FileNameTimeStamp(const platform::LocalTime& t, StampLanguages languages) {
@@ -67,12 +63,10 @@ std::u16string FileNameTimeStamp(const platform::LocalTime& t, StampLanguages la
             return Printf("%s%02d%02d%02d%02d%02d%03d", year.c_str(), t.month, t.day, t.hour,
                           t.minute, t.second, t.millisecond);
         case Order::kMonthFirst:
-            return Printf("%02d%02d%s%02d%02d%02d%03d", t.month, t.day, year.c_str(), t.hour,
-                          t.minute, t.second, t.millisecond);
-        case Order::kNone:
             break;
     }
-    return {};
+    return Printf("%02d%02d%s%02d%02d%02d%03d", t.month, t.day, year.c_str(), t.hour, t.minute,
+                  t.second, t.millisecond);
 }
 
 std::u16string CurrentMessageTimeStamp() {

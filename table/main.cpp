@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     if (!qvrnx::StartConsoleCommand("QVK7TRC3")) {
-        return 0;
+        return qvrnx::EndConsoleCommand(qvrnx::kExitStartUpFailed);
     }
-    return qvrnx::RunTableCommand(qvrnx::CommandArguments(argc, argv));
+    return qvrnx::EndConsoleCommand(qvrnx::RunTableCommand(qvrnx::CommandArguments(argc, argv)));
 }

@@ -11,32 +11,28 @@ namespace {
 
 constexpr size_t kStoredDateLength = 10;
 
-enum class DateOrder { MonthFirst, YearFirst, None };
+enum class DateOrder { MonthFirst, YearFirst };
 
+// A Japanese interface shows year first unless the user's language is English. Every other
+// interface shows the English texts and the English order: year first only for a Japanese user.
 DateOrder DisplayDateOrder(int uiLanguage, int userLanguage) {
     if (uiLanguage == platform::kLanguageJapanese) {
         return userLanguage == platform::kLanguageEnglishUs ? DateOrder::MonthFirst
                                                             : DateOrder::YearFirst;
     }
-    if (uiLanguage == platform::kLanguageEnglishUs) {
-        return userLanguage == platform::kLanguageJapanese ? DateOrder::YearFirst
-                                                           : DateOrder::MonthFirst;
-    }
-    return DateOrder::None;
+    return userLanguage == platform::kLanguageJapanese ? DateOrder::YearFirst
+                                                       : DateOrder::MonthFirst;
 }
 
-enum class StampStyle { MonthFirst, YearFirst, JapaneseLong, None };
+enum class StampStyle { MonthFirst, YearFirst, JapaneseLong };
 
 StampStyle CreationStampStyle(int uiLanguage, int userLanguage) {
     if (uiLanguage == platform::kLanguageJapanese) {
         return userLanguage == platform::kLanguageEnglishUs ? StampStyle::MonthFirst
                                                             : StampStyle::JapaneseLong;
     }
-    if (uiLanguage == platform::kLanguageEnglishUs) {
-        return userLanguage == platform::kLanguageJapanese ? StampStyle::YearFirst
-                                                           : StampStyle::MonthFirst;
-    }
-    return StampStyle::None;
+    return userLanguage == platform::kLanguageJapanese ? StampStyle::YearFirst
+                                                       : StampStyle::MonthFirst;
 }
 
 std::u16string FormatStamp(const char* format, int datePart1, int datePart2, int datePart3,
@@ -61,7 +57,7 @@ std::u16string JoinWithHyphens(std::u16string_view first, std::u16string_view se
 
 std::u16string FormatDisplayDate(std::u16string_view stored, int uiLanguage, int userLanguage) {
     const DateOrder order = DisplayDateOrder(uiLanguage, userLanguage);
-    if (order == DateOrder::None || stored.size() < kStoredDateLength) {
+    if (stored.size() < kStoredDateLength) {
         return {};
     }
     const std::u16string_view year = stored.substr(0, 4);
@@ -81,12 +77,10 @@ std::u16string FormatCreationTime(const platform::LocalTime& time, int uiLanguag
             return FormatStamp("%d/%02d/%02d %02d:%02d:%02d", time.year, time.month, time.day,
                                time.hour, time.minute, time.second);
         case StampStyle::JapaneseLong:
-            return FormatStamp("%d年%02d月%02d日 %02d時%02d分%02d秒", time.year, time.month,
-                               time.day, time.hour, time.minute, time.second);
-        case StampStyle::None:
             break;
     }
-    return {};
+    return FormatStamp("%d年%02d月%02d日 %02d時%02d分%02d秒", time.year, time.month, time.day,
+                       time.hour, time.minute, time.second);
 }
 
 }  // namespace qvrnx

@@ -119,12 +119,9 @@ bool WriteWorkFile(const std::u16string& workPath, const std::vector<unsigned ch
 // output, so an earlier file stays whole unless the new one is complete.
 bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16string_view outputPath,
                        Reporter& reporter) {
-    const platform::PathParts parts = platform::SplitPath(outputPath);
-    const std::u16string folder = parts.folder.empty() ? std::u16string(u".") : parts.folder;
     std::u16string siblingPath;
     platform::File sibling;
-    int error = sibling.CreateUniqueForWriting(folder, u"." + parts.name + parts.extension + u".",
-                                               siblingPath);
+    int error = sibling.CreateSiblingForWriting(outputPath, siblingPath);
     if (error != 0) {
         reporter.Report(msg::kExclusionOpenError, std::u16string(outputPath), FileCauseText(error));
         return false;

@@ -7,6 +7,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MissingLibraryNotice.h"
 #include "core/platform/Console.h"
+#include "core/platform/InterruptCleanup.h"
 #include "core/platform/KeepAwake.h"
 #include "core/platform/Language.h"
 #include "core/platform/ResourceLibrary.h"
@@ -17,17 +18,23 @@ namespace qvrnx {
 bool StartConsoleCommand(std::string_view libraryName) {
     platform::InitialiseLocale();
     platform::RequestKeepAwake();
+    platform::RemoveTemporaryFilesOnInterrupt();
     std::unique_ptr<MessageCatalogue> catalogue = MessageCatalogue::Load(libraryName);
     if (!catalogue) {
         const std::u16string notice = MissingLibraryNotice(
             platform::UserDefaultLanguage(), platform::ResourceLibrary::FileName(libraryName));
-        if (!notice.empty()) {
-            platform::WriteOutputLine(notice);
-        }
+        platform::WriteOutputLine(notice);
         return false;
     }
     InstallCatalogue(std::move(catalogue));
     return true;
+}
+
+int EndConsoleCommand(int exitCode) {
+    if (platform::StandardOutputFailed() && exitCode == 0) {
+        return 1;
+    }
+    return exitCode;
 }
 
 std::vector<std::u16string> CommandArguments(int argc, char** argv) {

@@ -13,9 +13,7 @@ namespace {
 std::u16string_view NoticeFormat(int userDefaultLanguage) {
     if (userDefaultLanguage == platform::kLanguageJapanese)
         return u"ファイル(%s)が見つかりません。";
-    if (userDefaultLanguage == platform::kLanguageEnglishUs)
-        return u"%s not found!";
-    return {};
+    return u"%s not found!";
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 namespace qvrnx {
 
-// Japanese (1041): "ファイル(<name>)が見つかりません。"; U.S. English (1033): "<name> not
-// found!"; any other language: empty (nothing is printed).
+// Japanese (1041): "ファイル(<name>)が見つかりません。"; every other language: "<name> not
+// found!" (the command fails, so the notice is never left out).
 std::u16string MissingLibraryNotice(int userDefaultLanguage, std::string_view libraryFileName);
 
 }  // namespace qvrnx

@@ -14,7 +14,11 @@ void InitialiseLocale();
 void WriteOutputLine(std::u16string_view text);
 void WriteErrorLine(std::u16string_view text);
 
-// The conversion used by the two functions above.
+// True when a line could not be written to standard output (a full disk, a closed file).
+bool StandardOutputFailed();
+
+// The conversion used by the two functions above. The character set is the locale's; where
+// the locale is named but not installed, the one its name gives (as "ja_JP.UTF-8" gives UTF-8).
 std::string ToLocaleCharset(std::u16string_view text);
 
 }  // namespace qvrnx::platform

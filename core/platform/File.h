@@ -25,6 +25,16 @@ class File {
     int OpenForReading(std::u16string_view path);
     // Creates the file, or truncates an existing one, for writing with an exclusive lock.
     int CreateForWriting(std::u16string_view path);
+    // Opens a log-like file for appending, making it when absent. Only a regular file of this
+    // user is taken: a symbolic link gives ELOOP, a folder, pipe or device EINVAL, a file of
+    // another user EPERM. Holds an exclusive lock, waiting while another process appends, so
+    // that the lines of concurrent runs never mix.
+    int OpenForAppending(std::u16string_view path);
+    // Creates the hidden sibling ".<name>.<unique part>" of `target` in the target's folder,
+    // for writing with an exclusive lock, so that a complete file can be renamed over the
+    // target. Siblings of the same target left by runs that ended before this process started
+    // (interrupted hard) are removed first; a sibling another process still writes is kept.
+    int CreateSiblingForWriting(std::u16string_view target, std::u16string& path);
     // Creates a new file named `prefix` + a unique part in `folder` (never an existing one),
     // for writing with an exclusive lock; its path goes to `path`.
     int CreateUniqueForWriting(std::u16string_view folder, std::u16string_view prefix,

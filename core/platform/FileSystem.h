@@ -3,6 +3,9 @@
 // Functions that can fail return 0 on success or the operating system's error number.
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,21 @@ int RenameReplacing(std::u16string_view from, std::u16string_view to);
 // the locale's collation); empty when nothing matches. Each name is a path spelled as the
 // pattern's folder part is; folders match too.
 std::vector<std::u16string> FindMatchingFiles(std::u16string_view pattern);
+
+// The entries of a folder as paths (the folder joined with each name), in byte order of the
+// names, without hidden entries (names that start with "."). 0 or the error number when the
+// folder cannot be read.
+int ListFolder(std::u16string_view folder, std::vector<std::u16string>& entries);
+
+// What makes a file or folder itself, whatever path leads to it: the same folder reached
+// through a symbolic link has the same identity.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of what `path` names (links followed), or nothing when it does not exist.
+std::optional<FileIdentity> IdentityOf(std::u16string_view path);
 
 // The folder for temporary files: TEMP, else TMPDIR, else /tmp.
 std::u16string TemporaryFolder();

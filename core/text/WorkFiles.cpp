@@ -47,10 +47,8 @@ ConversionResult ConvertFromWorkFile(bool toUtf8, std::u16string_view workPath,
 // Makes a new, empty file beside `finalPath` (same folder, so that a rename can replace the
 // final file in one step) and returns its path in `siblingPath`. 0 or the error number.
 int CreateSiblingOf(std::u16string_view finalPath, std::u16string& siblingPath) {
-    const platform::PathParts parts = platform::SplitPath(finalPath);
-    const std::u16string prefix = u"." + parts.name + parts.extension + u".";
     platform::File sibling;
-    const int error = sibling.CreateUniqueForWriting(parts.folder, prefix, siblingPath);
+    const int error = sibling.CreateSiblingForWriting(finalPath, siblingPath);
     if (error != 0) {
         return error;
     }

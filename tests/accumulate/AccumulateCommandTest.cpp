@@ -37,9 +37,10 @@ const Lines kUsage = {
     "  /CODE SJIS|UTF8        encoding of the COUNT information file (default SJIS)",
     "  /TEMP folder           work folder for temporary files (default: TEMP, else TMPDIR, "
     "else /tmp)",
-    "  COUNT-file             COUNT information file; wildcards * ? [...] are allowed, the "
-    "first matching file is processed",
-    "Example: QVRNXC64 /OUT /home/ana/countlog /MODE NUMBER /CODE UTF8 /home/ana/run/*.cnt",
+    "  COUNT-file             COUNT information file; wildcards * ? [...] are allowed; one "
+    "file per run: the first match",
+    "Example: QVRNXC64 /OUT /data /MODE NUMBER /CODE UTF8 /data/run/*.cnt   (paths such as "
+    "/data are names, not options)",
     "Exit code: 0 = every program was written, 1 = an error occurred",
 };
 const std::string kSucceeded = "The accumulation ended normally.";
@@ -246,14 +247,21 @@ TEST_F(AccumulateCommandTest, PatternMatchingThreeFilesProcessesOnlyTheFirst) {
     const ProcessResult result = Run({"/OUT", out_.string(), "in/run?.cnt", "in/run3.cnt"});
 
     EXPECT_EQ(result.exitCode, 0);
+    const auto notProcessed = [](const fs::path& file) {
+        return "12029:The COUNT information file (" + file.string() +
+               ") is not processed: one COUNT information file is processed per run.";
+    };
     EXPECT_EQ(SplitLines(result.standardOutput),
-              Concat({kStart, {ProcessingLine(in / "run1.cnt"), ResultLine(1, 0), kSucceeded}}));
+              Concat({kStart,
+                      {notProcessed(in / "run2.cnt"), notProcessed(in / "run3.cnt"),
+                       notProcessed(in / "run3.cnt"), ProcessingLine(in / "run1.cnt"),
+                       ResultLine(1, 0), kSucceeded}}));
     EXPECT_EQ(FolderEntries(out_), Lines{"PAYROLL.clg"});
 }
 
-TEST_F(AccumulateCommandTest, NamesMatchingNothingAreReportedAndTheRunSucceeds) {
+TEST_F(AccumulateCommandTest, NamesMatchingNothingAreReportedAndTheRunFails) {
     const ProcessResult result = Run({"/OUT", out_.string(), "none*.cnt", "gone.cnt"});
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(SplitLines(result.standardOutput),
               Concat({kStart,
                       {"10111:The COUNT information file (none*.cnt) was not found.",
@@ -401,17 +409,17 @@ TEST_F(AccumulateCommandTest, CountLogThatCannotBeReplacedFailsTheRun) {
 }
 
 // Without its message library the command prints the built-in notice in the user's default
-// language (or nothing) and ends with 0. Without a Japanese locale installed the console falls
-// back to ASCII and shows the Japanese notice with "?".
+// language (English for every language but Japanese) and fails. The Japanese text reaches the
+// console in UTF-8 also where the locale is named but not installed.
 struct NoticeCase {
     const char* lang;
-    Lines acceptedOutputs;
+    std::string output;
 };
 
 class MissingLibraryTest : public AccumulateCommandTest,
                            public ::testing::WithParamInterface<NoticeCase> {};
 
-TEST_P(MissingLibraryTest, PrintsTheNoticeAndExitsWithZero) {
+TEST_P(MissingLibraryTest, PrintsTheNoticeAndFails) {
     const fs::path lonely = scratch_.MakeFolder("lonely") / "QVRNXC64";
     fs::copy_file(kProgram, lonely);
     fs::permissions(lonely, fs::perms::owner_all);
@@ -420,24 +428,21 @@ TEST_P(MissingLibraryTest, PrintsTheNoticeAndExitsWithZero) {
 
     const ProcessResult result = RunProcess(request);
 
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(std::find(GetParam().acceptedOutputs.begin(), GetParam().acceptedOutputs.end(),
-                        result.standardOutput),
-              GetParam().acceptedOutputs.end())
-        << result.standardOutput;
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.standardOutput, GetParam().output);
     EXPECT_TRUE(FolderEntries(out_).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, MissingLibraryTest,
-    ::testing::Values(NoticeCase{"en_US.UTF-8", {"QVK7TRC2.so not found!\n"}},
-                      NoticeCase{"C.UTF-8", {"QVK7TRC2.so not found!\n"}},
+    ::testing::Values(NoticeCase{"en_US.UTF-8", "QVK7TRC2.so not found!\n"},
+                      NoticeCase{"C.UTF-8", "QVK7TRC2.so not found!\n"},
                       NoticeCase{"ja_JP.UTF-8",
-                                 {"\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB(QVK7TRC2.so)"
-                                  "\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A"
-                                  "\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\xE3\x80\x82\n",
-                                  "?\?\?\?(QVK7TRC2.so)?\?\?\?\?\?\?\?\?\n"}},
-                      NoticeCase{"de_DE.UTF-8", {""}}));
+                                 "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB(QVK7TRC2.so)"
+                                 "\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A"
+                                 "\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\xE3\x80\x82\n"},
+                      // Other languages get the English texts throughout.
+                      NoticeCase{"de_DE.UTF-8", "QVK7TRC2.so not found!\n"}));
 
 TEST_F(AccumulateCommandTest, JapaneseUserInterfaceTakesTheJapaneseTexts) {
     ProcessRequest request{kProgram, {}, BaseEnvironment(), current_.string()};
@@ -447,15 +452,11 @@ TEST_F(AccumulateCommandTest, JapaneseUserInterfaceTakesTheJapaneseTexts) {
     EXPECT_EQ(result.exitCode, 1);
     const Lines lines = SplitLines(result.standardOutput);
     ASSERT_GE(lines.size(), 3u);
-    // "集積コマンド" and "使い方:" in UTF-8, or as "?" where the locale is not installed.
-    const Lines bannerForms = {
-        "LUMORAN QV-RUNTALLIX \xE9\x9B\x86\xE7\xA9\x8D\xE3\x82\xB3\xE3\x83"
-        "\x9E\xE3\x83\xB3\xE3\x83\x89 QVRNXC64",
-        "LUMORAN QV-RUNTALLIX ?\?\?\?\?\? QVRNXC64"};
-    EXPECT_NE(std::find(bannerForms.begin(), bannerForms.end(), lines[1]), bannerForms.end())
-        << lines[1];
-    EXPECT_TRUE(lines[2] == "\xE4\xBD\xBF\xE3\x81\x84\xE6\x96\xB9:" || lines[2] == "?\?\?:")
-        << lines[2];
+    // "集積コマンド" and "使い方:" in UTF-8, whether or not the locale is installed.
+    EXPECT_EQ(lines[1],
+              "LUMORAN QV-RUNTALLIX \xE9\x9B\x86\xE7\xA9\x8D\xE3\x82\xB3\xE3\x83"
+              "\x9E\xE3\x83\xB3\xE3\x83\x89 QVRNXC64");
+    EXPECT_EQ(lines[2], "\xE4\xBD\xBF\xE3\x81\x84\xE6\x96\xB9:");
 }
 
 }  // namespace

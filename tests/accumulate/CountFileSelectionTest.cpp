@@ -33,7 +33,21 @@ class SelectCountFileTest : public ::testing::Test {
 
 TEST_F(SelectCountFileTest, FirstMatchOfAPatternInSortedOrder) {
     EXPECT_EQ(SelectCountFile({In("run?.cnt"), In("other.cnt")}, reporter_), In("run1.cnt"));
-    EXPECT_TRUE(reporter_.messages.empty());
+    // Every further match is told, so that no file is left out without a word.
+    ASSERT_EQ(reporter_.messages.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(reporter_.messages[i].id, msg::kCountFileNotProcessed);
+    }
+    EXPECT_EQ(reporter_.messages[0].insert1, In("run2.cnt"));
+    EXPECT_EQ(reporter_.messages[1].insert1, In("run3.cnt"));
+    EXPECT_EQ(reporter_.messages[2].insert1, In("other.cnt"));
+}
+
+TEST_F(SelectCountFileTest, NamesAfterTheProcessedFileAreToldToo) {
+    EXPECT_EQ(SelectCountFile({In("other.cnt"), In("gone.cnt"), In("run1.cnt")}, reporter_),
+              In("other.cnt"));
+    EXPECT_EQ(reporter_.Ids(),
+              (std::vector<int>{msg::kCountFileNameMatchesNothing, msg::kCountFileNotProcessed}));
 }
 
 TEST_F(SelectCountFileTest, NamesWithoutMatchAreReportedUntilOneMatches) {
@@ -76,7 +90,8 @@ TEST_F(SelectCountFileTest, OnlyTheMatchesOfTheFirstMatchingNameAreTried) {
     WriteFileBytes(deep / "long.cnt", "x");
     EXPECT_EQ(SelectCountFile({(deep / "*.cnt").u16string(), In("other.cnt")}, reporter_),
               std::nullopt);
-    EXPECT_EQ(reporter_.Ids(), std::vector<int>{msg::kFileNameTooLong});
+    EXPECT_EQ(reporter_.Ids(),
+              (std::vector<int>{msg::kFileNameTooLong, msg::kCountFileNotProcessed}));
 }
 
 }  // namespace

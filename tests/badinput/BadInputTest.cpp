@@ -35,7 +35,7 @@ class Scratch {
         fs::create_directories(At("work"));
         Copy(std::string(QVRNX_SOURCE_DIR) + "/tests/accumulate/fixtures/payroll_sjis.cnt",
              "good.cnt");
-        StoreCountLog(Utf8ToUtf16(At("PROGA.clg")), *CountLog());
+        StoreCountLog(Utf8ToUtf16(At("PROGA.clg")), *CountLog(u"PROGA"));
         Write("PROGA.cob",
               "000100 IDENTIFICATION DIVISION.\r\n"
               "000200 PROGRAM-ID. PROGA.\r\n"
@@ -70,12 +70,18 @@ class Scratch {
         return Write(name, text);
     }
 
+    // A COUNTLOG of PROGA's lines whose program is called `name`.
+    std::string WriteCountLog(const std::string& fileName, const std::u16string& name) const {
+        StoreCountLog(Utf8ToUtf16(At(fileName)), *CountLog(name));
+        return At(fileName);
+    }
+
   private:
-    static std::unique_ptr<CQVRNXProgramInf> CountLog() {
+    static std::unique_ptr<CQVRNXProgramInf> CountLog(const std::u16string& name) {
         auto program = CQVRNXProgramInf::Create();
-        program->SetProgramName(u"PROGA");
+        program->SetProgramName(name);
         auto testCase = CQVRNXTestCaseInf::Create();
-        auto unit = std::make_unique<CQVRNXInSideProgramInf>(u"PROGA", 3);
+        auto unit = std::make_unique<CQVRNXInSideProgramInf>(name, 3);
         unit->AddLine(CQVRNXLineInf(3, -1, 0));
         unit->AddLine(CQVRNXLineInf(4, 2, 0));
         unit->AddLine(CQVRNXLineInf(5, 0, 0));
@@ -141,6 +147,22 @@ const std::vector<BadInputCase>& Cases() {
          "QVRNXC64",
          [](const Scratch& s) { return Accumulate(s, s.At("nothing*.cnt")); },
          {10111},
+         1},
+        {"COUNT file path longer than 255 bytes",
+         "QVRNXC64",
+         [](const Scratch& s) {
+             fs::create_directories(s.At(std::string(250, 'd')));
+             return Accumulate(s, s.Copy(s.At("good.cnt"), std::string(250, 'd') + "/run.cnt"));
+         },
+         {10107},
+         1},
+        {"Several COUNT files matching the names (one is processed per run)",
+         "QVRNXC64",
+         [](const Scratch& s) {
+             s.Copy(s.At("good.cnt"), "good2.cnt");
+             return Accumulate(s, s.At("good*.cnt"));
+         },
+         {12029},
          0},
         {"File that is not a COUNT information file",
          "QVRNXC64",
@@ -170,6 +192,28 @@ const std::vector<BadInputCase>& Cases() {
              return Accumulate(s, s.Write("cut.cnt", text.substr(0, closing)));
          },
          {10043, 10052, 10001},
+         1},
+        {"COUNT file cut off at a page break",
+         "QVRNXC64",
+         [](const Scratch& s) {
+             // The first page of a table that goes on over the next page, up to its footer.
+             const std::string text = s.Read(std::string(QVRNX_SOURCE_DIR) +
+                                             "/tests/accumulate/fixtures/orders_utf8.cnt");
+             const size_t footer = text.find("- 1 -");
+             auto arguments =
+                 Accumulate(s, s.Write("cut.cnt", text.substr(0, text.find('\n', footer) + 1)));
+             arguments.insert(arguments.begin(), {"/CODE", "UTF8"});
+             return arguments;
+         },
+         {10043, 10052, 10001},
+         1},
+        {"Program name that would lead out of the COUNTLOG folder",
+         "QVRNXC64",
+         [](const Scratch& s) {
+             return Accumulate(s, s.CountFileWith("PROGRAM-NAME : PAYROLL",
+                                                  "PROGRAM-NAME : ../../ESCAPED", "escape.cnt"));
+         },
+         {10112},
          1},
         {"Line number 0 in a statement table",
          "QVRNXC64",
@@ -248,6 +292,23 @@ const std::vector<BadInputCase>& Cases() {
                                   "000300 PROCEDURE DIVISION.\r\n"));
          },
          {10035, 10024, 30011},
+         1},
+        {"Program name that would lead out of the CSV folder",
+         "QVK7TT64",
+         [](const Scratch& s) {
+             // Without /OF the form would go to the current folder, named after the program.
+             return std::vector<std::string>{"/IF", s.WriteCountLog("ESC.clg", u"../ESCAPED"),
+                                             "/SF", s.At("PROGA.cob")};
+         },
+         {10112},
+         1},
+        {"Log file that is a symbolic link",
+         "QVK7TT64",
+         [](const Scratch& s) {
+             fs::create_symlink(s.At("elsewhere.log"), s.At("work/qvk7ttab.log"));
+             return Table(s, s.At("PROGA.clg"), s.At("PROGA.cob"));
+         },
+         {30034},
          1},
         {"Exclusion file with a wrong header",
          "QVK7TT64",

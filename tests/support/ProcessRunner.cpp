@@ -57,6 +57,12 @@ std::vector<char*> EnvironmentVector(const ProcessRequest& request,
                              const Pipe& out, const Pipe& err) {
     dup2(out.write, STDOUT_FILENO);
     dup2(err.write, STDERR_FILENO);
+    if (!request.standardOutputFile.empty()) {
+        const int file = open(request.standardOutputFile.c_str(), O_WRONLY);
+        if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
+            _exit(127);
+        }
+    }
     if (!request.workingFolder.empty() && chdir(request.workingFolder.c_str()) != 0) {
         _exit(127);
     }

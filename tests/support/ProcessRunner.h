@@ -27,6 +27,9 @@ struct ProcessRequest {
     // When not negative, the child drops to this user id before it starts, so that folder
     // permissions hold even when the tests run as root.
     int userId = -1;
+    // When not empty, the file that takes the child's standard output (such as "/dev/full")
+    // instead of the captured stream.
+    std::string standardOutputFile = {};
 };
 
 // Starts the program, reads both output streams to their end and waits for it. Throws

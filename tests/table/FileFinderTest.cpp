@@ -1,6 +1,8 @@
 // FileFinderTest.cpp - the order in which files are found under a folder tree.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,10 @@ namespace {
 
 using tabletest::TestFolder;
 
-std::vector<std::string> Relative(const TestFolder& folder,
-                                  const std::vector<std::u16string>& paths) {
+std::vector<std::string> Relative(const TestFolder& folder, const FoundFiles& found) {
+    EXPECT_TRUE(found.unreadable.empty());
     std::vector<std::string> names;
-    for (const std::u16string& path : paths) {
+    for (const std::u16string& path : found.paths) {
         names.push_back(Utf16ToUtf8(path).substr(folder.Path().size() + 1));
     }
     return names;
@@ -65,9 +67,36 @@ TEST(FileFinder, FolderNameWithPatternCharacters) {
               expected);
 }
 
-TEST(FileFinder, MissingFolderGivesNothing) {
+TEST(FileFinder, MissingFolderGivesNothingAndIsTold) {
     TestFolder folder;
-    EXPECT_TRUE(FindFilesByExtension(folder.At16("none"), {u"clg"}, true).empty());
+    const FoundFiles found = FindFilesByExtension(folder.At16("none"), {u"clg"}, true);
+    EXPECT_TRUE(found.paths.empty());
+    ASSERT_EQ(found.unreadable.size(), 1u);
+    EXPECT_EQ(found.unreadable[0].path, folder.At16("none"));
+    EXPECT_EQ(found.unreadable[0].error, ENOENT);
+}
+
+// Links back up the tree and to a folder already searched: each folder is searched once, so
+// the search ends and finds every file once.
+TEST_F(FileFinderTree, LinkedFoldersAreSearchedOnce) {
+    std::filesystem::create_directory_symlink(folder_.At("top"), folder_.At("top/sub1/up"));
+    std::filesystem::create_directory_symlink(folder_.At("top/sub2"),
+                                              folder_.At("top/sub2/deeper/again"));
+    std::filesystem::create_directory_symlink(folder_.At("top/sub2"), folder_.At("top/sub3"));
+    const std::vector<std::string> expected = {"top/A.CLG",           "top/b.clg",
+                                               "top/sub1/c.Clg",      "top/sub2/e.clg",
+                                               "top/sub1/deep/d.clg", "top/sub2/deeper/g.clg"};
+    EXPECT_EQ(Relative(folder_, FindFilesByExtension(folder_.At16("top"), {u"clg"}, true)),
+              expected);
+}
+
+TEST(FileFinder, HiddenEntriesAreLeftOut) {
+    TestFolder folder;
+    folder.Write("top/.hidden.clg", "x");
+    folder.Write("top/.cache/x.clg", "x");
+    folder.Write("top/shown.clg", "x");
+    EXPECT_EQ(Relative(folder, FindFilesByExtension(folder.At16("top"), {u"clg"}, true)),
+              std::vector<std::string>{"top/shown.clg"});
 }
 
 }  // namespace

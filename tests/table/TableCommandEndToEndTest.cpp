@@ -329,7 +329,7 @@ TEST(TableCommandStart, MissingLibraryPrintsTheNotice) {
     const ProcessResult result =
         RunProgram(copy, {"/ID", folder.Path()}, {{"LC_ALL", "C.UTF-8"}, {"TEMP", folder.Path()}},
                    folder.Path());
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "QVK7TRC3.so not found!\n");
 }
 

@@ -128,6 +128,11 @@ const OptionCase kCases[] = {
     {"OD too long", {"/ID", "{dir}", "/OD", "{long}/x"}, 10109, "{long}/x"},
     {"OD not yet made", {"/ID", "{dir}", "/OD", "{missing}/csv"}, 0, ""},
     {"unknown option", {"/ID", "{dir}", "/XYZ"}, 10101, "/XYZ"},
+    // A folder directly below the root is a value, not an option.
+    {"ID below the root", {"/ID", "/tmp"}, 0, ""},
+    {"OD below the root", {"/ID", "{dir}", "/OD", "/tmp"}, 0, ""},
+    {"SD below the root", {"/ID", "{dir}", "/SD", "/tmp"}, 0, ""},
+    {"folder below the root standing alone", {"/ID", "{dir}", "/tmp"}, 10101, "/tmp"},
     {"stray word", {"/ID", "{dir}", "stray"}, 10101, "stray"},
     {"EX last", {"/IF", "{clg}", "/EX"}, 0, ""},
     {"EX file missing", {"/IF", "{clg}", "/EX", "{missing}.end"}, 10041, "{missing}.end"},
@@ -201,7 +206,9 @@ TEST(TableOptions, ExclusionWithoutPathAndIndividualWithoutName) {
 
 TEST(TableOptions, OptionWordsAndNoLog) {
     EXPECT_TRUE(IsOptionWord(u"/MR"));
-    EXPECT_TRUE(IsOptionWord(u"/anything"));
+    EXPECT_TRUE(IsOptionWord(u"/nolog"));
+    EXPECT_FALSE(IsOptionWord(u"/anything"));
+    EXPECT_FALSE(IsOptionWord(u"/data"));
     EXPECT_FALSE(IsOptionWord(u"/home/a.clg"));
     EXPECT_FALSE(IsOptionWord(u"MR"));
     EXPECT_FALSE(IsOptionWord(u""));

@@ -30,8 +30,11 @@ TEST(TimeStamps, LayoutFollowsTheLanguages) {
         {kEn, kEn, u"03/07/2026 09:05:04", u"030726090504042"},
         {kEn, kJa, u"2026/03/07 09:05:04", u"260307090504042"},
         {kEn, kOther, u"03/07/2026 09:05:04", u"030726090504042"},
-        {kOther, kEn, u"", u""},
-        {kOther, kJa, u"", u""},
+        // Any other interface shows English texts, so its stamps are the English ones and a
+        // file-name stamp is never empty.
+        {kOther, kEn, u"03/07/2026 09:05:04", u"030726090504042"},
+        {kOther, kJa, u"2026/03/07 09:05:04", u"260307090504042"},
+        {kOther, kOther, u"03/07/2026 09:05:04", u"030726090504042"},
     };
     for (const StampCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ui << "/" << c.user);

@@ -4,8 +4,10 @@
 
 #include <langinfo.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/platform/posix/Iconv.h"
@@ -65,6 +67,47 @@ bool IsAsciiCharset(std::string_view codeset) {
     return codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII";
 }
 
+bool IsUtf8Name(std::string_view charset) {
+    std::string letters;
+    for (const char c : charset) {
+        if (c != '-' && c != '_') {
+            letters.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        }
+    }
+    return letters == "UTF8";
+}
+
+// The character set a locale name asks for ("ja_JP.UTF-8" -> "UTF-8", "de_DE.eucJP@euro" ->
+// "eucJP"); empty when the name gives none.
+std::string CharsetOfLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') {
+            continue;
+        }
+        const std::string_view name(value);
+        const size_t dot = name.find('.');
+        if (dot == std::string_view::npos) {
+            return {};
+        }
+        const std::string_view charset = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+        return IsUtf8Name(charset) ? "UTF-8" : std::string(charset);
+    }
+    return {};
+}
+
+// The locale's character set. A locale that is named but not installed leaves the C library
+// with plain ASCII; the character set its name asks for is taken then, so that a terminal set
+// up for UTF-8 still gets the texts.
+std::string ConsoleCharset() {
+    const std::string codeset = nl_langinfo(CODESET);
+    if (!IsAsciiCharset(codeset)) {
+        return codeset;
+    }
+    const std::string named = CharsetOfLocaleName();
+    return named.empty() ? codeset : named;
+}
+
 void WriteLine(std::FILE* stream, std::u16string_view text) {
     std::string line = ToLocaleCharset(text);
     line.push_back('\n');
@@ -80,12 +123,12 @@ void InitialiseLocale() {
 
 std::string ToLocaleCharset(std::u16string_view text) {
     const std::u16string clean = WithoutLoneSurrogates(text);
-    const std::string_view codeset = nl_langinfo(CODESET);
+    const std::string codeset = ConsoleCharset();
     if (codeset == "UTF-8")
         return Utf16ToUtf8(clean);
     if (IsAsciiCharset(codeset))
         return ToAscii(clean);
-    posix::IconvConversion conversion(std::string(codeset).c_str(), "UTF-8");
+    posix::IconvConversion conversion(codeset.c_str(), "UTF-8");
     if (!conversion.IsValid())
         return ToAscii(clean);
     std::string converted;
@@ -103,6 +146,10 @@ void WriteOutputLine(std::u16string_view text) {
 
 void WriteErrorLine(std::u16string_view text) {
     WriteLine(stderr, text);
+}
+
+bool StandardOutputFailed() {
+    return std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
 }
 
 }  // namespace qvrnx::platform

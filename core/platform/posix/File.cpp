@@ -13,6 +13,9 @@
 #include <string>
 #include <utility>
 
+#include "core/platform/PathRules.h"
+#include "core/platform/posix/StaleSiblings.h"
+#include "core/platform/posix/TemporaryFileRegistry.h"
 #include "core/platform/posix/UniqueFile.h"
 #include "core/text/Unicode.h"
 
@@ -28,6 +31,20 @@ int LockWholeFile(int fd, short type) {
     lock.l_start = 0;
     lock.l_len = 0;
     while (fcntl(fd, F_SETLK, &lock) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Locks the whole file, waiting while another process holds a conflicting lock.
+int WaitForLock(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    while (fcntl(fd, F_SETLKW, &lock) != 0) {
         if (errno != EINTR)
             return errno;
     }
@@ -92,6 +109,32 @@ int File::CreateForWriting(std::u16string_view path) {
     return 0;
 }
 
+int File::OpenForAppending(std::u16string_view path) {
+    Close();
+    // O_NONBLOCK: opening a FIFO must not wait for a reader; it is refused below.
+    int fd =
+        OpenRetrying(Utf16ToUtf8(path).c_str(),
+                     O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    struct stat info {};
+    int error = fstat(fd, &info) != 0 ? errno : 0;
+    if (error == 0 && !S_ISREG(info.st_mode))
+        error = EINVAL;
+    if (error == 0 && info.st_uid != geteuid())
+        error = EPERM;
+    if (error == 0)
+        error = WaitForLock(fd, F_WRLCK);
+    if (error == 0 && fcntl(fd, F_SETFL, O_APPEND) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        return error;
+    }
+    fd_ = fd;
+    return 0;
+}
+
 int File::CreateUniqueForWriting(std::u16string_view folder, std::u16string_view prefix,
                                  std::u16string& path) {
     Close();
@@ -102,11 +145,20 @@ int File::CreateUniqueForWriting(std::u16string_view folder, std::u16string_view
     if (int error = LockWholeFile(fd, F_WRLCK)) {
         ::close(fd);
         unlink(created.c_str());
+        posix::ForgetTemporaryFile(created);
         return error;
     }
     fd_ = fd;
     path = Utf8ToUtf16(created);
     return 0;
+}
+
+int File::CreateSiblingForWriting(std::u16string_view target, std::u16string& path) {
+    const PathParts parts = SplitPath(target);
+    const std::u16string folder = parts.folder.empty() ? std::u16string(u".") : parts.folder;
+    const std::u16string prefix = u"." + parts.name + parts.extension + u".";
+    posix::RemoveStaleSiblings(Utf16ToUtf8(folder), Utf16ToUtf8(prefix));
+    return CreateUniqueForWriting(folder, prefix, path);
 }
 
 int File::Read(void* buffer, size_t size, size_t& got) {

@@ -2,6 +2,7 @@
 // well-known folders (temporary, documents, program).
 #include "core/platform/FileSystem.h"
 
+#include <dirent.h>
 #include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "core/platform/PathRules.h"
+#include "core/platform/posix/TemporaryFileRegistry.h"
 #include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
@@ -102,7 +104,10 @@ bool IsRegularFile(std::u16string_view path) {
 }
 
 int RemoveFile(std::u16string_view path) {
-    return unlink(Utf16ToUtf8(path).c_str()) == 0 ? 0 : errno;
+    const std::string name = Utf16ToUtf8(path);
+    const int error = unlink(name.c_str()) == 0 ? 0 : errno;
+    posix::ForgetTemporaryFile(name);
+    return error;
 }
 
 int CreateFolderChain(std::u16string_view path) {
@@ -126,7 +131,11 @@ int CreateFolderChain(std::u16string_view path) {
 }
 
 int RenameReplacing(std::u16string_view from, std::u16string_view to) {
-    return std::rename(Utf16ToUtf8(from).c_str(), Utf16ToUtf8(to).c_str()) == 0 ? 0 : errno;
+    const std::string name = Utf16ToUtf8(from);
+    if (std::rename(name.c_str(), Utf16ToUtf8(to).c_str()) != 0)
+        return errno;
+    posix::ForgetTemporaryFile(name);
+    return 0;
 }
 
 // glob(3) sorts with the locale's collation; the names are sorted again byte by byte so that
@@ -144,6 +153,39 @@ std::vector<std::u16string> FindMatchingFiles(std::u16string_view pattern) {
     }
     globfree(&found);
     return names;
+}
+
+int ListFolder(std::u16string_view folder, std::vector<std::u16string>& entries) {
+    entries.clear();
+    DIR* listing = opendir(Utf16ToUtf8(folder).c_str());
+    if (listing == nullptr)
+        return errno;
+    std::vector<std::string> names;
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing);
+        if (entry == nullptr) {
+            error = errno;
+            break;
+        }
+        if (entry->d_name[0] != '.')
+            names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    if (error != 0)
+        return error;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        entries.push_back(JoinPath(folder, Utf8ToUtf16(name)));
+    return 0;
+}
+
+std::optional<FileIdentity> IdentityOf(std::u16string_view path) {
+    struct stat info;
+    if (!StatPath(path, info))
+        return std::nullopt;
+    return FileIdentity{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
 }
 
 std::u16string TemporaryFolder() {

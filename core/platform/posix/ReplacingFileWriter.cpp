@@ -21,11 +21,6 @@ std::u16string FolderOf(std::u16string_view target) {
     return parts.folder.empty() ? u"." : parts.folder;
 }
 
-std::u16string TemporaryPrefix(std::u16string_view target) {
-    PathParts parts = SplitPath(target);
-    return u"." + parts.name + parts.extension + u".";
-}
-
 // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask, which
 // the temporary file already has.
 int CopyPermissions(const std::string& from, const std::string& to) {
@@ -55,7 +50,7 @@ int ReplacingFileWriter::Begin(std::u16string_view target) {
     if (target.empty() || target.back() == kPathSeparator)
         return EISDIR;
     std::u16string temporary;
-    int error = file_.CreateUniqueForWriting(FolderOf(target), TemporaryPrefix(target), temporary);
+    int error = file_.CreateSiblingForWriting(target, temporary);
     if (error != 0)
         return error;
     target_ = std::u16string(target);

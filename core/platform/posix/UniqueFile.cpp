@@ -10,11 +10,12 @@
 #include <ctime>
 #include <string_view>
 
+#include "core/platform/posix/TemporaryFileRegistry.h"
+
 namespace qvrnx::platform::posix {
 namespace {
 
 constexpr int kAttempts = 100;
-constexpr int kRandomLength = 6;
 constexpr std::string_view kNameCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -39,7 +40,7 @@ uint64_t NextRandom(uint64_t& state) {
 std::string RandomPart(uint64_t& state) {
     uint64_t bits = NextRandom(state);
     std::string part;
-    for (int i = 0; i < kRandomLength; ++i) {
+    for (size_t i = 0; i < kUniquePartLength; ++i) {
         part.push_back(kNameCharacters[bits % kNameCharacters.size()]);
         bits /= kNameCharacters.size();
     }
@@ -62,6 +63,7 @@ int CreateUniqueFile(const std::string& folder, const std::string& prefix, mode_
         std::string candidate = start + RandomPart(state);
         int fd = open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
+            RememberTemporaryFile(candidate);
             path = candidate;
             return fd;
         }

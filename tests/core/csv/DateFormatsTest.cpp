@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                         kLanguageJapanese, u"2024-05-17"},
         DisplayDateCase{"JapaneseUiOtherUser", u"2024/05/17", kLanguageJapanese, kLanguageOther,
                         u"2024-05-17"},
-        DisplayDateCase{"OtherUi", u"2024/05/17", kLanguageOther, kLanguageEnglishUs, u""},
+        // Any other interface shows the English texts, and so English dates.
+        DisplayDateCase{"OtherUi", u"2024/05/17", kLanguageOther, kLanguageEnglishUs,
+                        u"05-17-2024"},
+        DisplayDateCase{"OtherUiOtherUser", u"2024/05/17", kLanguageOther, kLanguageOther,
+                        u"05-17-2024"},
+        DisplayDateCase{"OtherUiJapaneseUser", u"2024/05/17", kLanguageOther, kLanguageJapanese,
+                        u"2024-05-17"},
         DisplayDateCase{"DayIsTheLastTwo", u"2024/05/ 7", kLanguageJapanese, kLanguageJapanese,
                         u"2024-05- 7"},
         DisplayDateCase{"EmptyDate", u"", kLanguageEnglishUs, kLanguageEnglishUs, u""},
@@ -85,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        kLanguageEnglishUs, u"07/08/2024 09:05:03"},
                       CreationTimeCase{"EnglishUiOtherUser", kLanguageEnglishUs, kLanguageOther,
                                        u"07/08/2024 09:05:03"},
-                      CreationTimeCase{"OtherUi", kLanguageOther, kLanguageJapanese, u""}),
+                      CreationTimeCase{"OtherUi", kLanguageOther, kLanguageJapanese,
+                                       u"2024/07/08 09:05:03"},
+                      CreationTimeCase{"OtherUiOtherUser", kLanguageOther, kLanguageOther,
+                                       u"07/08/2024 09:05:03"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreationTimeTest, PadsEveryFieldButTheYearToTwoDigits) {

@@ -139,9 +139,9 @@ struct IdRange {
 };
 
 // The numbered families that the shared source holds completely.
-constexpr IdRange kSharedFamilies[] = {{10000, 10066}, {10100, 10108}, {10300, 10303},
-                                       {10400, 10406}, {10500, 10500}, {11000, 11014},
-                                       {12000, 12012}, {13000, 13002}};
+constexpr IdRange kSharedFamilies[] = {{10000, 10066}, {10100, 10108}, {10112, 10112},
+                                       {10300, 10303}, {10400, 10406}, {10500, 10500},
+                                       {11000, 11014}, {12000, 12012}, {13000, 13002}};
 
 std::set<int> SharedSourceIds() {
     std::set<int> ids;

@@ -24,8 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoticeCase{1041, "QVK7TRC2.so", u"ファイル(QVK7TRC2.so)が見つかりません。"},
                       NoticeCase{1033, "QVK7TRC2.so", u"QVK7TRC2.so not found!"},
                       NoticeCase{1033, "QVK7TRC3.so", u"QVK7TRC3.so not found!"},
-                      NoticeCase{0, "QVK7TRC2.so", u""}, NoticeCase{1036, "QVK7TRC2.so", u""},
-                      NoticeCase{2057, "QVK7TRC2.so", u""}));
+                      // The command fails, so every other language is told in English.
+                      NoticeCase{0, "QVK7TRC2.so", u"QVK7TRC2.so not found!"},
+                      NoticeCase{1036, "QVK7TRC2.so", u"QVK7TRC2.so not found!"},
+                      NoticeCase{2057, "QVK7TRC2.so", u"QVK7TRC2.so not found!"}));
 
 }  // namespace
 }  // namespace qvrnx

@@ -10,6 +10,8 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "tests/core/platform/PlatformTestSupport.h"
 
@@ -60,6 +62,7 @@ TEST(ConsoleTest, Utf8Locale) {
 }
 
 TEST(ConsoleTest, AsciiLocale) {
+    ScopedEnvironment lcAll("LC_ALL", "C");
     ScopedLocale locale("C");
     ASSERT_TRUE(locale.Applied());
     ASSERT_STREQ(nl_langinfo(CODESET), "ANSI_X3.4-1968");
@@ -73,6 +76,36 @@ TEST(ConsoleTest, AsciiLocale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Hex(ToLocaleCharset(c.text)), c.bytes);
+    }
+}
+
+// A locale that is named but not installed leaves the C library in plain ASCII; the character
+// set its name gives is used then.
+TEST(ConsoleTest, LocaleNamedButNotInstalledTakesTheCharsetOfItsName) {
+    ScopedLocale locale("C");
+    ASSERT_TRUE(locale.Applied());
+    struct NamedCase {
+        const char* variable;
+        const char* name;
+        std::string bytes;
+    };
+    const NamedCase cases[] = {
+        {"LC_ALL", "ja_JP.UTF-8", "E6 97 A5 E6 9C AC"},
+        {"LC_CTYPE", "ja_JP.utf8", "E6 97 A5 E6 9C AC"},
+        {"LANG", "xx_XX.eucJP@variant", "C6 FC CB DC"},
+        {"LANG", "ja_JP", "3F 3F"},
+        {"LANG", "ja_JP.NO-SUCH-CHARSET", "3F 3F"},
+    };
+    for (const NamedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.name);
+        const auto valueOf = [&c](const char* variable) -> std::optional<std::string> {
+            return std::string(c.variable) == variable ? std::optional<std::string>(c.name)
+                                                       : std::nullopt;
+        };
+        ScopedEnvironment lcAll("LC_ALL", valueOf("LC_ALL"));
+        ScopedEnvironment lcCtype("LC_CTYPE", valueOf("LC_CTYPE"));
+        ScopedEnvironment lang("LANG", valueOf("LANG"));
+        EXPECT_EQ(Hex(ToLocaleCharset(u"\u65E5\u672C")), c.bytes);
     }
 }
 
@@ -100,6 +133,24 @@ void RunWithRedirectedOutput(const ScratchFolder& scratch, void (*write)()) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(ConsoleTest, AFailedWriteToStandardOutputIsNoticed) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int full = open("/dev/full", O_WRONLY);
+        if (full < 0 || dup2(full, 1) < 0)
+            _exit(3);
+        const bool before = StandardOutputFailed();
+        WriteOutputLine(u"lost");
+        _exit(!before && StandardOutputFailed() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(ConsoleTest, LinesGoToTheirStreamsWithALineEnd) {
