@@ -2,6 +2,12 @@
 // console output, exit code and the COUNTLOG bytes it writes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -405,6 +411,55 @@ TEST_F(AccumulateCommandTest, CountLogThatCannotBeReplacedFailsTheRun) {
     EXPECT_NE(result.standardOutput.find((out_ / "PAYROLL.clg").string()), std::string::npos);
     EXPECT_TRUE(fs::is_directory(out_ / "PAYROLL.clg"));
     EXPECT_EQ(FolderEntries(out_), Lines{"PAYROLL.clg"});
+    EXPECT_TRUE(FolderEntries(work_).empty());
+}
+
+TEST_F(AccumulateCommandTest, ConsoleOutputThatCannotBeWrittenFailsTheRun) {
+    ProcessRequest request{kProgram,
+                           {"/OUT", out_.string(), FixturePath("payroll_sjis.cnt").string()},
+                           BaseEnvironment(),
+                           current_.string()};
+    request.environment["LC_ALL"] = "C.UTF-8";
+    request.standardOutputFile = "/dev/full";
+    EXPECT_EQ(RunProcess(request).exitCode, 1);
+    EXPECT_EQ(FolderEntries(out_), Lines{"PAYROLL.clg"});
+}
+
+// A run stopped while it waits for its COUNT file (a named pipe nobody writes to) has its
+// working copy in the work folder already; the signal removes it.
+TEST_F(AccumulateCommandTest, AStoppedRunLeavesNoWorkingCopy) {
+    const fs::path pipe = scratch_.Path() / "run.cnt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<std::string> arguments = {kProgram, "/OUT", out_.string(), pipe.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (const auto& [name, value] : BaseEnvironment()) {
+        environment.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, kProgram.c_str(), nullptr, nullptr, argv.data(), envp.data()),
+              0);
+    // Wait until the working copy exists (the run then blocks opening the pipe).
+    for (int tries = 0; tries < 2000 && FolderEntries(work_).empty(); ++tries) {
+        usleep(5000);
+    }
+    const Lines during = FolderEntries(work_);
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0].substr(0, 3), "EXC");
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     EXPECT_TRUE(FolderEntries(work_).empty());
 }
 

@@ -9,13 +9,17 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "TableTestSupport.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
 #include "core/text/Unicode.h"
 #include "core/text/Utf16Bytes.h"
+#include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace qvrnx {
@@ -318,6 +322,180 @@ TEST_F(TableCommandRun, OptionErrorsPrintTheMessageAndTheUsage) {
     }
     // No run wrote a CSV file.
     EXPECT_TRUE(NamesIn(folder_.At("work")).empty());
+}
+
+// --- Runs under hostile conditions: names, links, locales, shared folders, lost output.
+
+TEST_F(TableCommandRun, TheSameProgramInTwoSubfoldersGivesTwoForms) {
+    folder_.MakeFolder("twice/a");
+    folder_.MakeFolder("twice/b");
+    StoreCountLog(folder_.At16("twice/a/PROGA.clg"), *CountLogTree("PROGA", "", {{1, 0, 1}}));
+    StoreCountLog(folder_.At16("twice/b/PROGA.clg"), *CountLogTree("PROGA", "", {{0, 0, 0}}));
+    const ProcessResult result =
+        Run({"/ID", folder_.At("twice"), "/SD", folder_.At("src"), "/OD", folder_.At("out")});
+    SCOPED_TRACE(result.output);
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<std::string> names = NamesIn(folder_.At("out"));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(MatchesName(names[0], "MR_PROGA_"));
+    EXPECT_EQ(names[1], names[0].substr(0, names[0].size() - 4) + "_2.csv");
+    // The first form is the first COUNTLOG's, the second the second's.
+    EXPECT_NE(ReadFile(folder_.At("out/" + names[0])).find("\"1\",\"3\",\"2\",\"1\",\"66.6%\""),
+              std::string::npos);
+    EXPECT_NE(ReadFile(folder_.At("out/" + names[1])).find("\"1\",\"3\",\"0\",\"3\",\" 0.0%\""),
+              std::string::npos);
+    EXPECT_NE(result.output.find("CSV files written: 2"), std::string::npos);
+}
+
+TEST_F(TableCommandRun, TestCasesOfOneNameGetNumberedForms) {
+    auto tree = CountLogTree("PROGA", folder_.At("src/proga.cob"), {{1, 0, 1}, {0, 1, 0}});
+    for (const auto& testCase : tree->GetTestCases()) {
+        testCase->SetTestCaseName(u"NIGHTLY");
+    }
+    StoreCountLog(folder_.At16("same.clg"), *tree);
+    const ProcessResult result = Run({"/IF", folder_.At("same.clg"), "/MK"});
+    SCOPED_TRACE(result.output);
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<std::string> names = NamesIn(folder_.At("work"));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(MatchesName(names[0], "MK_PROGA_NIGHTLY_"));
+    EXPECT_EQ(names[1], names[0].substr(0, names[0].size() - 4) + "_2.csv");
+}
+
+TEST_F(TableCommandRun, TestCaseNamesThatWouldLeaveTheFolderAreRefused) {
+    auto tree = CountLogTree("PROGA", folder_.At("src/proga.cob"), {{1, 0, 1}, {0, 1, 0}});
+    tree->GetTestCases().front()->SetTestCaseName(u"../../ESCAPED");
+    StoreCountLog(folder_.At16("names.clg"), *tree);
+    const ProcessResult result = Run({"/IF", folder_.At("names.clg"), "/MK"});
+    SCOPED_TRACE(result.output);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("10112:The name (../../ESCAPED) cannot be used"),
+              std::string::npos);
+    const std::vector<std::string> names = NamesIn(folder_.At("work"));
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(MatchesName(names[0], "MK_PROGA_TC2_"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find("ESCAPED"), std::string::npos)
+            << entry.path();
+    }
+}
+
+TEST_F(TableCommandRun, OtherLocalesGetEnglishStampsInNamesAndForms) {
+    const ProcessResult result = RunProgram(kProgram, {"/IF", folder_.At("in/PROGA.clg")},
+                                            {{"LANG", "de_DE.UTF-8"},
+                                             {"TEMP", folder_.At("tmp")},
+                                             {"HOME", folder_.Path()},
+                                             {"QVRNX_SETTINGS_FILE", folder_.At("none.reg")}},
+                                            folder_.At("work"));
+    SCOPED_TRACE(result.output);
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<std::string> names = NamesIn(folder_.At("work"));
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(MatchesName(names[0], "MR_PROGA_"));
+    // The stored dates 2026/03/01 and 2026/03/02 are shown month first.
+    const std::string csv = ReadFile(folder_.At("work/" + names[0]));
+    EXPECT_NE(csv.find("03-01-2026"), std::string::npos);
+    EXPECT_NE(csv.find("03-02-2026"), std::string::npos);
+}
+
+TEST_F(TableCommandRun, LinkLoopsInTheSearchedFoldersAreFollowedOnce) {
+    std::filesystem::create_directory_symlink(folder_.At("in"), folder_.At("in/sub/loop"));
+    std::filesystem::create_directory_symlink(folder_.At("src"), folder_.At("src/more/loop"));
+    std::filesystem::create_directory_symlink(folder_.At("in/sub"), folder_.At("in/again"));
+    folder_.Write("in/BROKEN.clg", "");
+    std::filesystem::remove(folder_.At("in/BROKEN.clg"));
+    const ProcessResult result =
+        Run({"/ID", folder_.At("in"), "/SD", folder_.At("src"), "/MR", "/OD", folder_.At("out")});
+    SCOPED_TRACE(result.output);
+    EXPECT_NE(result.output.find("COUNTLOG files processed: 3, CSV files written: 2"),
+              std::string::npos);
+    // PROGC stays ambiguous through its two sources, but no source is counted twice.
+    EXPECT_NE(result.output.find("30002:The PROGRAM-ID (PROGC)"), std::string::npos);
+    EXPECT_EQ(result.output.find("30002:The PROGRAM-ID (PROGA)"), std::string::npos);
+    EXPECT_EQ(result.output.find("30002:The PROGRAM-ID (PROGB)"), std::string::npos);
+}
+
+TEST_F(TableCommandRun, AFolderThatCannotBeReadIsReportedAndFailsTheRun) {
+    for (const std::string& path :
+         {folder_.Path(), folder_.At("in"), folder_.At("in/sub"), folder_.At("src"),
+          folder_.At("src/more"), folder_.At("tmp"), folder_.At("work")}) {
+        testsupport::OpenToEverybody(path);
+    }
+    for (const char* file : {"in/PROGA.clg", "in/sub/PROGB.clg", "in/PROGC.clg", "src/proga.cob",
+                             "src/more/progb.cob", "src/c1.cob", "src/more/c2.cob"}) {
+        testsupport::OpenToEverybody(folder_.At(file));
+    }
+    std::filesystem::remove(folder_.At("in/BROKEN.clg"));
+    folder_.MakeFolder("in/locked");
+    std::filesystem::permissions(folder_.At("in/locked"), std::filesystem::perms::none);
+    testsupport::ProcessRequest request{
+        kProgram,
+        {"/ID", folder_.At("in"), "/SD", folder_.At("src"), "/MR", "/OD", folder_.At("work")},
+        {{"LC_ALL", "C.UTF-8"}, {"TEMP", folder_.At("tmp")}, {"HOME", folder_.Path()}},
+        folder_.At("work")};
+    request.userId = geteuid() == 0 ? testsupport::kUnprivilegedUser : -1;
+
+    const testsupport::ProcessResult result = testsupport::RunProcess(request);
+
+    std::filesystem::permissions(folder_.At("in/locked"), std::filesystem::perms::owner_all);
+    SCOPED_TRACE(result.standardOutput);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(
+        result.standardOutput.find("30032:The folder could not be read; the files in it are "
+                                   "left out.\nFolder:(" +
+                                   folder_.At("in/locked") + ")\nDetails:(Permission denied)"),
+        std::string::npos);
+    EXPECT_NE(result.standardOutput.find("CSV files written: 2"), std::string::npos);
+    EXPECT_EQ(result.standardOutput.find("ended normally"), std::string::npos);
+}
+
+TEST_F(TableCommandRun, ParallelRunsKeepEveryLogEntry) {
+    constexpr int kRuns = 4;
+    std::vector<std::thread> runs;
+    std::vector<ProcessResult> results(kRuns);
+    for (int i = 0; i < kRuns; ++i) {
+        runs.emplace_back([this, i, &results] {
+            results[i] = Run({"/IF", folder_.At("in/PROGA.clg"), "/TI", "/OF",
+                              folder_.At("list" + std::to_string(i) + ".csv")});
+        });
+    }
+    for (std::thread& run : runs) {
+        run.join();
+    }
+    for (const ProcessResult& result : results) {
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+    }
+    const std::string log = Log();
+    size_t marks = 0;
+    for (size_t at = log.find("\xFF\xFE"); at != std::string::npos;
+         at = log.find("\xFF\xFE", at + 2)) {
+        ++marks;
+    }
+    EXPECT_EQ(marks, static_cast<size_t>(kRuns));
+    for (int i = 0; i < kRuns; ++i) {
+        EXPECT_NE(log.find(LogBytesOf(folder_.At("list" + std::to_string(i) + ".csv"))),
+                  std::string::npos);
+    }
+}
+
+TEST_F(TableCommandRun, ALogThatCannotBeWrittenFailsTheRun) {
+    std::filesystem::create_directory_symlink("/dev/zero", folder_.At("tmp/qvk7ttab.log"));
+    const ProcessResult result = Run({"/IF", folder_.At("in/PROGA.clg")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("30034:The log file could not be written.\nLog file:(" +
+                                 folder_.At("tmp/qvk7ttab.log") + ")"),
+              std::string::npos)
+        << result.output;
+}
+
+TEST_F(TableCommandRun, ConsoleOutputThatCannotBeWrittenFailsTheRun) {
+    testsupport::ProcessRequest request{kProgram,
+                                        {"/IF", folder_.At("in/PROGA.clg"), "/NOLOG"},
+                                        {{"LC_ALL", "C.UTF-8"}, {"HOME", folder_.Path()}},
+                                        folder_.At("work")};
+    request.standardOutputFile = "/dev/full";
+    EXPECT_EQ(testsupport::RunProcess(request).exitCode, 1);
+    EXPECT_EQ(NamesIn(folder_.At("work")).size(), 1u);
 }
 
 TEST(TableCommandStart, MissingLibraryPrintsTheNotice) {

@@ -1,10 +1,17 @@
 // TableLogTest.cpp - the log file: UTF-16 little-endian lines after FF FE, appended per run.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "TableTestSupport.h"
+#include "core/text/Unicode.h"
 #include "table/TableLog.h"
+#include "tests/support/FullFolder.h"
 
 namespace qvrnx {
 namespace {
@@ -56,6 +63,66 @@ TEST(TableLog, WithoutPathNothingIsWritten) {
     log.AddLine(u"x");
     EXPECT_EQ(log.WriteFile(), 0);
     EXPECT_FALSE(tabletest::Exists(folder.At("qvk7ttab.log")));
+}
+
+// The log sits in a shared folder (/tmp by default): whatever another user put at its name is
+// refused, never followed or waited for, and stays as it was.
+TEST(TableLog, OnlyARegularFileOfTheUserIsWritten) {
+    TestFolder folder;
+    const std::string victim = folder.Write("victim.txt", "precious");
+    struct Case {
+        const char* what;
+        const char* fileName;
+        void (*prepare)(const TestFolder&, const std::string& log, const std::string& victim);
+        int error;
+    };
+    const Case cases[] = {
+        {"link to another file", "link.log",
+         [](const TestFolder&, const std::string& log, const std::string& target) {
+             std::filesystem::create_symlink(target, log);
+         },
+         ELOOP},
+        {"link to /dev/zero", "zero.log",
+         [](const TestFolder&, const std::string& log, const std::string&) {
+             std::filesystem::create_symlink("/dev/zero", log);
+         },
+         ELOOP},
+        {"named pipe without a reader", "pipe.log",
+         [](const TestFolder&, const std::string& log, const std::string&) {
+             ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+         },
+         ENXIO},
+        {"folder", "folder.log",
+         [](const TestFolder&, const std::string& log, const std::string&) {
+             std::filesystem::create_directory(log);
+         },
+         EISDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string log = folder.At(c.fileName);
+        c.prepare(folder, log, victim);
+        CVKTABLog run;
+        run.SetPath(Utf8ToUtf16(log));
+        run.AddLine(u"line");
+        EXPECT_EQ(run.WriteFile(), c.error);
+    }
+    EXPECT_EQ(ReadFile(victim), "precious");
+}
+
+TEST(TableLog, ALogOfAnotherUserIsRefused) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    TestFolder folder;
+    const std::string log = folder.Write("qvk7ttab.log", "theirs");
+    ASSERT_EQ(chown(log.c_str(), testsupport::kUnprivilegedUser, testsupport::kUnprivilegedUser),
+              0);
+    CVKTABLog run;
+    run.SetPath(Utf8ToUtf16(log));
+    run.AddLine(u"line");
+    EXPECT_EQ(run.WriteFile(), EPERM);
+    EXPECT_EQ(ReadFile(log), "theirs");
 }
 
 TEST(TableLog, MissingTemporaryFolderIsMadeAndAFileInTheWayFails) {

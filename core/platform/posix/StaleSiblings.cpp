@@ -29,7 +29,8 @@ bool IsBefore(const timespec& a, const timespec& b) {
 }
 
 bool IsSiblingName(const std::string& name, const std::string& prefix) {
-    return name.size() == prefix.size() + kUniquePartLength && name.compare(0, prefix.size(), prefix) == 0;
+    return name.size() == prefix.size() + kUniquePartLength &&
+           name.compare(0, prefix.size(), prefix) == 0;
 }
 
 // True when no process holds a lock on the file: a writer keeps its sibling locked.
