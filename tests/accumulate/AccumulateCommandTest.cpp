@@ -446,8 +446,7 @@ TEST_F(AccumulateCommandTest, AStoppedRunLeavesNoWorkingCopy) {
     }
     envp.push_back(nullptr);
     pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, kProgram.c_str(), nullptr, nullptr, argv.data(), envp.data()),
-              0);
+    ASSERT_EQ(posix_spawn(&child, kProgram.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
     // Wait until the working copy exists (the run then blocks opening the pipe).
     for (int tries = 0; tries < 2000 && FolderEntries(work_).empty(); ++tries) {
         usleep(5000);

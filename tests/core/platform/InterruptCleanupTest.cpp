@@ -90,8 +90,7 @@ TEST_P(InterruptCleanupTest, SignalRemovesWorkFilesAndSiblingsAndEndsTheProcess)
     EXPECT_EQ(ReadBytes(scratch.Path("out/PAYROLL.clg")), "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, InterruptCleanupTest,
-                         ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptCleanupTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
 
 TEST(InterruptCleanup, AnIgnoredSignalStaysIgnored) {
     ScratchFolder scratch;
