@@ -15,14 +15,16 @@
 namespace qvrnx::platform::posix {
 namespace {
 
-timespec Now() {
+// File times come from the kernel's coarse clock, which may lag the precise one by a tick; the
+// start is read from the same clock, so that a file changed after it never looks older.
+timespec CoarseNow() {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
     return now;
 }
 
 // Taken when the program is loaded: files changed before it belong to earlier runs.
-const timespec kProcessStart = Now();
+const timespec kProcessStart = CoarseNow();
 
 bool IsBefore(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
