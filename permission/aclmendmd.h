@@ -1,4 +1,4 @@
-/* aclmendmd.h - the C entries of the permission library aclmendmd (spec Part 6.1).
+/* aclmendmd.h - the C entries of the permission library aclmendmd.
  *
  * The library opens up access rights: every file and folder below a folder, or every settings
  * key below the system-wide settings root, gets full control for the administrators group and a

@@ -1,4 +1,4 @@
-// AclModel.cpp - rights words and the access-list rewrite of spec Part 6.1.
+// AclModel.cpp - rights words and the access-list rewrite.
 #include "permission/engine/AclModel.h"
 
 #include "permission/engine/Words.h"

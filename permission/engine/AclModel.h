@@ -1,4 +1,4 @@
-// AclModel.h - the access-list model and the rewrite of spec Part 6.1, as a pure function.
+// AclModel.h - the access-list model and the rewrite, as a pure function.
 //
 // An access list is a list of allowed entries, each a principal with a Windows access mask and
 // inherit flags. The rewrite drops every entry of the administrators group and of Everyone and

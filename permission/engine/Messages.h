@@ -1,4 +1,4 @@
-// Messages.h - the texts of aclmendmd's results (spec Part 6.1), kept word for word.
+// Messages.h - the texts of aclmendmd's results, kept word for word.
 #pragma once
 
 #include <cstddef>

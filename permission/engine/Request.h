@@ -1,4 +1,4 @@
-// Request.h - `aclmendmd`: one object, validated and its access list rewritten (spec Part 6.1).
+// Request.h - `aclmendmd`: one object, validated and its access list rewritten.
 #pragma once
 
 #include <fcntl.h>

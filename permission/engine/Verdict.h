@@ -1,5 +1,5 @@
-// Verdict.h - which rights a file or folder of a folder walk gets (spec Part 6.1, folder walk
-// step 1), as pure functions.
+// Verdict.h - which rights a file or folder of a folder walk gets (the first step
+// of a folder walk), as pure functions.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// Walks.h - the folder walk (`change_folder`) and the key walk (`change_key`) of spec Part 6.1.
+// Walks.h - the folder walk (`change_folder`) and the key walk (`change_key`).
 //
 // Both walks go down through open folder descriptors (openat with O_NOFOLLOW): a symbolic link is
 // neither changed nor followed, a folder that is its own ancestor (a bind mount) is not entered

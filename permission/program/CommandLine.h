@@ -1,4 +1,4 @@
-// CommandLine.h - the command line of aclmend (spec Part 6.1):
+// CommandLine.h - the command line of aclmend:
 //   aclmend LOG KIND PATH [n EXT... m FOLDER...]
 // KIND: "KEY" = a key tree with READ rights, "FILE" = a folder tree with READ and FULL rights,
 // "CRPFILE" = a folder tree with CRYP rights everywhere, any other word = a key tree with CRYP

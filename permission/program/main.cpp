@@ -1,4 +1,4 @@
-// main.cpp - aclmend: opens up the access rights of a folder tree or a key tree (spec Part 6.1).
+// main.cpp - aclmend: opens up the access rights of a folder tree or a key tree.
 //
 //   aclmend LOG KIND PATH [n EXT... m FOLDER...]
 //

@@ -1,4 +1,4 @@
-// AclRewriteTest.cpp - the access-list rewrite of spec Part 6.1 as a pure function: the three
+// AclRewriteTest.cpp - the access-list rewrite as a pure function: the three
 // tables (keys, files, folders) for each rights level, kept entries in order, dropped entries.
 #include <gtest/gtest.h>
 
