@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format
+    libacl1-dev acl qt6-base-dev
     "$@")
 
 missing=()
