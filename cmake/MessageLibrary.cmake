@@ -1,9 +1,10 @@
 # MessageLibrary.cmake - builds the message libraries (QVK7TRC1/2/3) from catalogue sources.
 #
 # qvrnx_add_message_library(<name> <catalogue sources...>)
-#   Builds the shared library <name>.so into ${CMAKE_BINARY_DIR}/bin. It holds no code but the
-#   UTF-8 text of the shared catalogue (core/messages/catalogue/shared_messages.txt) followed by
-#   the given sources, and exports
+#   Builds the shared library <name>.so (<name>.dll on Windows) into ${CMAKE_BINARY_DIR}/bin. It
+#   holds no code but the UTF-8 text of the shared catalogue
+#   (core/messages/catalogue/shared_messages.txt, then on Windows shared_messages_win32.txt with
+#   the texts that name Windows paths) followed by the given sources, and exports
 #     extern "C" const char* qvrnx_catalogue_text(void);
 #     extern "C" unsigned long qvrnx_catalogue_size(void);
 #   The embedding C++ file is generated at build time by this same file run as a CMake script,
@@ -64,11 +65,18 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(_QVRNX_MESSAGE_LIBRARY_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
-get_filename_component(QVRNX_SHARED_CATALOGUE
-    "${CMAKE_CURRENT_LIST_DIR}/../core/messages/catalogue/shared_messages.txt" ABSOLUTE)
+get_filename_component(_qvrnx_catalogue_dir
+    "${CMAKE_CURRENT_LIST_DIR}/../core/messages/catalogue" ABSOLUTE)
+set(QVRNX_SHARED_CATALOGUE "${_qvrnx_catalogue_dir}/shared_messages.txt")
+if(WIN32)
+    list(APPEND QVRNX_SHARED_CATALOGUE "${_qvrnx_catalogue_dir}/shared_messages_win32.txt")
+    set(QVRNX_LIBRARY_SUFFIX ".dll")
+else()
+    set(QVRNX_LIBRARY_SUFFIX ".so")
+endif()
 
 function(qvrnx_add_message_library name)
-    set(sources "${QVRNX_SHARED_CATALOGUE}")
+    set(sources ${QVRNX_SHARED_CATALOGUE})
     foreach(source IN LISTS ARGN)
         get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
         list(APPEND sources "${source}")
@@ -86,7 +94,7 @@ function(qvrnx_add_message_library name)
     set_target_properties(${name} PROPERTIES
         OUTPUT_NAME "${name}"
         PREFIX ""
-        SUFFIX ".so"
+        SUFFIX "${QVRNX_LIBRARY_SUFFIX}"
         LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
         CXX_VISIBILITY_PRESET hidden)
 endfunction()

@@ -8,6 +8,7 @@
 #include "core/errors/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx::countfile {
 namespace {
@@ -21,7 +22,7 @@ void ReportWithCause(int messageId, std::u16string_view countFileName, FileCause
 
 void ReportCountFileError(int messageId, std::u16string_view countFileName, int error,
                           Reporter& reporter) {
-    ReportWithCause(messageId, countFileName, FileCauseFromErrno(error), reporter);
+    ReportWithCause(messageId, countFileName, platform::FileCauseOf(error), reporter);
 }
 
 CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view countFileName,

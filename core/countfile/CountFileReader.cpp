@@ -6,6 +6,7 @@
 #include "core/countfile/CountFileLine.h"
 #include "core/countfile/ProgressSink.h"
 #include "core/errors/CoreErrors.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx::countfile {
 namespace {
@@ -21,7 +22,7 @@ int CountFileReader::Open(std::u16string_view path) {
 bool CountFileReader::ReadLine(std::u16string& line) {
     if (!lines_.ReadLine(line)) {
         if (lines_.Error() != 0) {
-            throw FileError(FileCauseFromErrno(lines_.Error()), lines_.Error());
+            throw FileError(platform::FileCauseOf(lines_.Error()), lines_.Error());
         }
         return false;
     }

@@ -11,6 +11,7 @@
 #include "core/countlog/ReplacingFileSink.h"
 #include "core/errors/CoreErrors.h"
 #include "core/platform/File.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx {
 namespace {
@@ -27,7 +28,7 @@ template <class Program>
 std::unique_ptr<Program> Load(std::u16string_view path) {
     platform::File file;
     if (const int error = file.OpenForReading(path)) {
-        throw FileError(FileCauseFromErrno(error), error, FileStage::Open);
+        throw FileError(platform::FileCauseOf(error), error, FileStage::Open);
     }
     FileByteSource source(file);
     ArchiveReader archive(source, CountLogClasses());

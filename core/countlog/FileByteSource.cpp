@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/errors/CoreErrors.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx {
 namespace {
@@ -42,7 +43,7 @@ void FileByteSource::Read(void* out, size_t size) {
 void FileByteSource::Refill() {
     size_t got = 0;
     if (const int error = file_.Read(buffer_.data(), buffer_.size(), got)) {
-        throw FileError(FileCauseFromErrno(error), error);
+        throw FileError(platform::FileCauseOf(error), error);
     }
     if (got == 0) {
         throw ArchiveError(ArchiveCause::EndOfFile);

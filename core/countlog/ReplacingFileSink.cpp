@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "core/errors/CoreErrors.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx {
 namespace {
 
 void ThrowOnError(int error, FileStage stage) {
     if (error != 0) {
-        throw FileError(FileCauseFromErrno(error), error, stage);
+        throw FileError(platform::FileCauseOf(error), error, stage);
     }
 }
 

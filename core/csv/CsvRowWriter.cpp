@@ -3,6 +3,7 @@
 
 #include "core/csv/CreateCsvFile.h"
 #include "core/errors/CoreErrors.h"
+#include "core/platform/SystemErrors.h"
 #include "core/text/Utf16Bytes.h"
 
 namespace qvrnx {
@@ -10,7 +11,7 @@ namespace {
 
 void ThrowIfFailed(int error) {
     if (error != 0) {
-        throw FileError(FileCauseFromErrno(error), error);
+        throw FileError(platform::FileCauseOf(error), error);
     }
 }
 

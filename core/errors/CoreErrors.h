@@ -43,9 +43,6 @@ enum class ArchiveCause : unsigned {
 // Exception kinds as GetCauseMessage numbers them.
 enum class ExceptionKind : int { File = 0, Archive = 1 };
 
-// Maps an operating-system error number (errno) to the file cause that describes it.
-FileCause FileCauseFromErrno(int error);
-
 // When a file failure happened: while opening (or creating) the file, or afterwards while
 // reading, writing or closing it. Reports name the two differently ("when opening" against
 // "while reading" / "while writing").

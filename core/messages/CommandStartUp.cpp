@@ -10,8 +10,8 @@
 #include "core/platform/InterruptCleanup.h"
 #include "core/platform/KeepAwake.h"
 #include "core/platform/Language.h"
+#include "core/platform/ProgramArguments.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 
@@ -38,11 +38,7 @@ int EndConsoleCommand(int exitCode) {
 }
 
 std::vector<std::u16string> CommandArguments(int argc, char** argv) {
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.push_back(Utf8ToUtf16(argv[i]));
-    }
-    return arguments;
+    return platform::ProgramArguments(argc, argv);
 }
 
 }  // namespace qvrnx

@@ -20,7 +20,7 @@ inline constexpr int kExitStartUpFailed = 1;
 // output could not be written, so that a job never takes lost messages for success.
 int EndConsoleCommand(int exitCode);
 
-// The command-line arguments after the program name, decoded from UTF-8.
+// The command-line arguments after the program name, as UTF-16.
 std::vector<std::u16string> CommandArguments(int argc, char** argv);
 
 }  // namespace qvrnx

@@ -4,6 +4,7 @@
 #include "core/errors/CoreErrors.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx {
 
@@ -42,7 +43,7 @@ std::u16string FileCauseText(FileCause cause) {
 }
 
 std::u16string FileCauseText(int osError) {
-    return FileCauseText(FileCauseFromErrno(osError));
+    return FileCauseText(platform::FileCauseOf(osError));
 }
 
 }  // namespace qvrnx

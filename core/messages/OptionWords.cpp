@@ -15,10 +15,22 @@ bool OptionWords::Contains(std::u16string_view argument) const {
     return false;
 }
 
+namespace {
+
+constexpr char16_t kOptionMark = u'/';
+
+// True when `text` holds a path separator of this platform or the option mark.
+bool HoldsSeparator(std::u16string_view text) {
+    return text.find(kOptionMark) != std::u16string_view::npos ||
+           text.find(platform::kPathSeparator) != std::u16string_view::npos;
+}
+
+}  // namespace
+
 bool IsUnknownOptionWord(std::u16string_view argument, const OptionWords& words) {
-    return argument.size() > 1 && argument.front() == platform::kPathSeparator &&
-           argument.find(platform::kPathSeparator, 1) == std::u16string_view::npos &&
-           !words.Contains(argument) && !platform::PathExists(argument);
+    return argument.size() > 1 && argument.front() == kOptionMark &&
+           !HoldsSeparator(argument.substr(1)) && !words.Contains(argument) &&
+           !platform::PathExists(argument);
 }
 
 }  // namespace qvrnx

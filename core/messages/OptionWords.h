@@ -1,7 +1,7 @@
 // OptionWords.h - tells the option words of a console command apart from names and values.
 //
-// Options and absolute paths both start with "/" on this platform. An argument is an option
-// only when it is one of the command's own option words (compared without regard to case), so
+// Options start with "/", and so do absolute paths on POSIX. An argument is an option only
+// when it is one of the command's own option words (compared without regard to case), so
 // folders such as "/data" or "/tmp" are ordinary names and values.
 #pragma once
 
@@ -22,8 +22,8 @@ class OptionWords {
     std::vector<std::u16string_view> words_;
 };
 
-// True for a "/word" (a "/" and no further separator) that is neither one of `words` nor an
-// existing file or folder: a misspelt option rather than a name.
+// True for a "/word" (a "/" and no further "/" or path separator) that is neither one of
+// `words` nor an existing file or folder: a misspelt option rather than a name.
 bool IsUnknownOptionWord(std::u16string_view argument, const OptionWords& words);
 
 }  // namespace qvrnx

@@ -1,4 +1,5 @@
-// CodePage.h - conversions between UTF-16 and other character sets, through iconv.
+// CodePage.h - conversions between UTF-16 and other character sets: iconv on POSIX,
+// MultiByteToWideChar and WideCharToMultiByte on Windows, with the same replacements on both.
 //
 // Code page 932 is the Microsoft variant of Shift-JIS ("CP932" in glibc).
 #pragma once

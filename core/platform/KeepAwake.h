@@ -1,4 +1,5 @@
-// KeepAwake.h - asks the machine not to sleep during a long run (nothing to do on POSIX).
+// KeepAwake.h - asks the machine not to sleep during a long run (Windows:
+// SetThreadExecutionState; nothing to do on POSIX).
 #pragma once
 
 namespace qvrnx::platform {

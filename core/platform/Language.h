@@ -1,22 +1,22 @@
-// Language.h - the user's languages, from the locale environment variables.
+// Language.h - the user's languages: the one of the user interface and the default one.
+//
+// Languages are Windows language identifiers. Windows gives them itself
+// (GetUserDefaultUILanguage, GetUserDefaultLangID); POSIX maps the locale environment
+// variables onto 1033, 1041 or kLanguageOther. Callers tell 1033 and 1041 apart from all
+// others; any further value is another language.
 #pragma once
-
-#include <string_view>
 
 namespace qvrnx::platform {
 
 inline constexpr int kLanguageEnglishUs = 1033;  // 0x0409
 inline constexpr int kLanguageJapanese = 1041;   // 0x0411
-// Any language that is neither of the two (there is only one such value in this build).
+// A language that is neither of the two (the one such value the POSIX build gives).
 inline constexpr int kLanguageOther = 0;
 
-// Maps a locale name: "ja*" -> 1041; "en*", "C", "C.*", "POSIX" or empty -> 1033; else other.
-int LanguageFromLocaleName(std::string_view locale);
-
-// Language of the user interface: first non-empty of LC_ALL, LC_MESSAGES, LANG.
+// Language of the user interface. POSIX: first non-empty of LC_ALL, LC_MESSAGES, LANG.
 int UiLanguage();
 
-// The user's default language (dates, times): first non-empty of LC_ALL, LC_TIME, LANG.
+// The user's default language (dates, times). POSIX: first non-empty of LC_ALL, LC_TIME, LANG.
 int UserDefaultLanguage();
 
 }  // namespace qvrnx::platform

@@ -1,8 +1,10 @@
 // PathRules.h - how paths are spelled on this platform: absolute, root, canonical, split.
 //
-// Paths travel through the system as UTF-16 texts; on POSIX "/" is the separator and a path
-// is absolute when it starts with "/". Canonicalisation is lexical ("." and ".." removed,
-// repeated separators folded); symbolic links are not resolved.
+// Paths travel through the system as UTF-16 texts. On POSIX "/" is the separator and a path
+// is absolute when it starts with "/". On Windows "\" is the separator ("/" is read as one
+// too) and a path is absolute when it starts with a drive ("C:\") or is a UNC path
+// ("\\server\share\..."). Canonicalisation is lexical ("." and ".." removed, repeated
+// separators folded); symbolic links are not resolved.
 #pragma once
 
 #include <string>
@@ -10,12 +12,13 @@
 
 namespace qvrnx::platform {
 
-inline constexpr char16_t kPathSeparator = u'/';
+// "/" on POSIX, "\" on Windows.
+extern const char16_t kPathSeparator;
 
 bool IsAbsolutePath(std::u16string_view path);
 
-// True for the root of the file system ("/", or "//" and the like), which may not be named as
-// a COUNTLOG folder or work folder.
+// True for the root of the file system ("/", or "//" and the like) or of a drive ("C:\", "C:",
+// "\\server\share"), which may not be named as a COUNTLOG folder or work folder.
 bool IsDriveRoot(std::u16string_view path);
 
 // The process's current folder; empty when it cannot be found.
@@ -42,11 +45,13 @@ PathParts SplitPath(std::u16string_view path);
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 
 // True when a character that may not stand in a file name appears after the first two
-// characters: * ? " < > |
+// characters: * ? " < > | (on Windows also / and :).
 bool HasForbiddenNameCharacters(std::u16string_view path);
 
 // True when a name read from a file (a program, unit or test case name) may become one part
-// of a file name: it holds no separator and no NUL, and it is not "." or "..".
+// of a file name: it holds no separator and no NUL, and it is not "." or "..". On Windows it
+// also holds none of : * ? " < > | and no control character, and it is no device name (CON,
+// NUL, COM1 and the like), which would send the file to a device.
 bool IsUsableInFileName(std::u16string_view name);
 
 // Compares two texts without regard to ASCII letter case (extensions, option words).

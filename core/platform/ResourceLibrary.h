@@ -1,6 +1,7 @@
 // ResourceLibrary.h - a message library (QVK7TRC1/2/3) loaded by name from the program's folder.
 //
-// A message library is a shared object that exports
+// A message library is a shared library (QVK7TRC2.so on POSIX, QVK7TRC2.dll on Windows) that
+// exports
 //   extern "C" const char* qvrnx_catalogue_text(void);
 //   extern "C" unsigned long qvrnx_catalogue_size(void);
 // giving the UTF-8 catalogue source it was built from.
@@ -14,8 +15,9 @@ namespace qvrnx::platform {
 
 class ResourceLibrary {
   public:
-    // Loads "<name>.so" from the running program's folder (or from `folder` when given).
-    // Returns null when it cannot be loaded or lacks the catalogue exports.
+    // Loads FileName(name) from the running program's folder (or from `folder` when given).
+    // Returns null when it cannot be loaded or lacks the catalogue exports. Windows shows no
+    // error box for a missing library.
     static std::unique_ptr<ResourceLibrary> Load(std::string_view name,
                                                  std::u16string_view folder = {});
     ~ResourceLibrary();
@@ -25,7 +27,8 @@ class ResourceLibrary {
     // The catalogue source held by the library (valid while the library is loaded).
     std::string_view CatalogueText() const { return text_; }
 
-    // The file name a library of this name has on this platform ("QVK7TRC2.so").
+    // The file name a library of this name has on this platform ("QVK7TRC2.so",
+    // "QVK7TRC2.dll").
     static std::string FileName(std::string_view name);
 
   private:

@@ -5,7 +5,8 @@
 
 namespace qvrnx::platform {
 
-// The description in the user's language where the system has one (strerror).
+// The description in the user's language where the system has one (POSIX strerror, Windows
+// FormatMessageW).
 std::u16string SystemErrorText(int error);
 
 }  // namespace qvrnx::platform

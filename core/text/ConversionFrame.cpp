@@ -2,13 +2,13 @@
 #include "core/text/ConversionFrame.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
+#include "core/platform/SystemErrors.h"
 #include "core/text/Utf16Bytes.h"
 
 namespace qvrnx {
@@ -33,7 +33,8 @@ class LineSource {
         try {
             buffer_.resize(kReadBlock);
         } catch (const std::bad_alloc&) {
-            return ConversionResult::Failure(kSideOutput, step::kMalloc, ENOMEM);
+            return ConversionResult::Failure(kSideOutput, step::kMalloc,
+                                             platform::OutOfMemoryError());
         }
         return {};
     }
@@ -122,7 +123,8 @@ class LineSource {
             try {
                 buffer_.resize(buffer_.size() + kReadBlock);
             } catch (const std::bad_alloc&) {
-                return ConversionResult::Failure(kSideOutput, step::kRealloc, ENOMEM);
+                return ConversionResult::Failure(kSideOutput, step::kRealloc,
+                                                 platform::OutOfMemoryError());
             }
         }
         size_t got = 0;

@@ -1,9 +1,10 @@
 // ConversionResult.h - the outcome of a whole-file conversion and the names of its steps.
 #pragma once
 
-#include <cerrno>
 #include <string>
 #include <utility>
+
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx {
 
@@ -13,8 +14,9 @@ inline constexpr int kSideInput = 1;
 
 // Error code of a failure that is not an operating system error (bad input bytes, a signature
 // the converter does not take, an over-long line). It is the system's "illegal byte sequence"
-// number, so that the system's description shown with the failure says what went wrong.
-inline constexpr int kConversionErrorCode = EILSEQ;
+// number (Windows: "no mapping for the Unicode character"), so that the system's description
+// shown with the failure says what went wrong.
+inline const int kConversionErrorCode = platform::InvalidCharacterError();
 
 // Names of the steps a conversion can fail in.
 namespace step {

@@ -1,11 +1,10 @@
 // ScratchFolder.cpp - a fresh folder for a test's files and small file helpers.
 #include "tests/support/ScratchFolder.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,13 +14,26 @@ namespace qvrnx::testsupport {
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder(std::string_view label) {
-    std::string pattern =
-        (fs::temp_directory_path() / ("qvrnx-" + std::string(label) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
+std::string NewFolderBelow(const std::filesystem::path& parent, const std::string& prefix) {
+    static constexpr char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<size_t> pick(0, sizeof kCharacters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 6; ++i) {
+            name.push_back(kCharacters[pick(random)]);
+        }
+        const fs::path folder = parent / name;
+        if (fs::create_directory(folder)) {
+            return folder.string();
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+ScratchFolder::ScratchFolder(std::string_view label) {
+    path_ = NewFolderBelow(fs::temp_directory_path(), "qvrnx-" + std::string(label) + "-");
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -2,11 +2,16 @@
 // small file helpers that tests use around it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qvrnx::testsupport {
+
+// Makes a new folder "<prefix>XXXXXX" (six random letters and digits) in `parent` and returns
+// its path.
+std::string NewFolderBelow(const std::filesystem::path& parent, const std::string& prefix);
 
 class ScratchFolder {
   public:
@@ -20,7 +25,9 @@ class ScratchFolder {
     // The folder, without a trailing separator.
     const std::string& Path() const { return path_; }
     // `name` inside the folder; as UTF-16 for the product's interfaces.
-    std::string At(std::string_view name) const { return path_ + "/" + std::string(name); }
+    std::string At(std::string_view name) const {
+        return (std::filesystem::path(path_) / std::string(name)).string();
+    }
     std::u16string At16(std::string_view name) const;
     std::u16string Path16() const;
     // The names directly inside the folder, sorted.

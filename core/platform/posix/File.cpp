@@ -65,12 +65,12 @@ File::~File() {
     Close();
 }
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, kClosed)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
-        fd_ = std::exchange(other.fd_, -1);
+        handle_ = std::exchange(other.handle_, kClosed);
     }
     return *this;
 }
@@ -84,7 +84,7 @@ int File::OpenForReading(std::u16string_view path) {
         ::close(fd);
         return error;
     }
-    fd_ = fd;
+    handle_ = fd;
     return 0;
 }
 
@@ -105,7 +105,7 @@ int File::CreateForWriting(std::u16string_view path) {
         ::close(fd);
         return error;
     }
-    fd_ = fd;
+    handle_ = fd;
     return 0;
 }
 
@@ -131,7 +131,7 @@ int File::OpenForAppending(std::u16string_view path) {
         ::close(fd);
         return error;
     }
-    fd_ = fd;
+    handle_ = fd;
     return 0;
 }
 
@@ -148,7 +148,7 @@ int File::CreateUniqueForWriting(std::u16string_view folder, std::u16string_view
         posix::ForgetTemporaryFile(created);
         return error;
     }
-    fd_ = fd;
+    handle_ = fd;
     path = Utf8ToUtf16(created);
     return 0;
 }
@@ -163,11 +163,12 @@ int File::CreateSiblingForWriting(std::u16string_view target, std::u16string& pa
 
 int File::Read(void* buffer, size_t size, size_t& got) {
     got = 0;
-    if (fd_ < 0)
+    if (!IsOpen())
         return EBADF;
+    const int fd = static_cast<int>(handle_);
     char* bytes = static_cast<char*>(buffer);
     while (got < size) {
-        ssize_t count = ::read(fd_, bytes + got, size - got);
+        ssize_t count = ::read(fd, bytes + got, size - got);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -181,12 +182,13 @@ int File::Read(void* buffer, size_t size, size_t& got) {
 }
 
 int File::Write(const void* data, size_t size) {
-    if (fd_ < 0)
+    if (!IsOpen())
         return EBADF;
+    const int fd = static_cast<int>(handle_);
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        ssize_t count = ::write(fd_, bytes + done, size - done);
+        ssize_t count = ::write(fd, bytes + done, size - done);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -200,22 +202,22 @@ int File::Write(const void* data, size_t size) {
 }
 
 int File::Seek(int64_t offset) {
-    if (fd_ < 0)
+    if (!IsOpen())
         return EBADF;
-    return lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
+    return lseek(static_cast<int>(handle_), static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
 }
 
 int64_t File::Size() const {
     struct stat info;
-    if (fd_ < 0 || fstat(fd_, &info) != 0)
+    if (!IsOpen() || fstat(static_cast<int>(handle_), &info) != 0)
         return -1;
     return static_cast<int64_t>(info.st_size);
 }
 
 int File::Sync() {
-    if (fd_ < 0)
+    if (!IsOpen())
         return EBADF;
-    while (fsync(fd_) != 0) {
+    while (fsync(static_cast<int>(handle_)) != 0) {
         if (errno != EINTR)
             return errno;
     }
@@ -225,11 +227,11 @@ int File::Sync() {
 // On Linux the descriptor is gone even when close reports EINTR, so it is never closed twice
 // and EINTR is not reported as a failure.
 int File::Close() {
-    if (fd_ < 0)
+    if (!IsOpen())
         return 0;
-    int result = ::close(fd_);
+    int result = ::close(static_cast<int>(handle_));
     int error = (result == 0 || errno == EINTR) ? 0 : errno;
-    fd_ = -1;
+    handle_ = kClosed;
     return error;
 }
 

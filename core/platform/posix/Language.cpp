@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <string_view>
+
+#include "core/platform/posix/LocaleName.h"
 
 namespace qvrnx::platform {
 namespace {
@@ -22,7 +25,7 @@ bool IsPortableLocale(std::string_view locale) {
 
 }  // namespace
 
-int LanguageFromLocaleName(std::string_view locale) {
+int posix::LanguageFromLocaleName(std::string_view locale) {
     if (locale.starts_with("ja"))
         return kLanguageJapanese;
     if (locale.starts_with("en") || IsPortableLocale(locale))
@@ -31,11 +34,11 @@ int LanguageFromLocaleName(std::string_view locale) {
 }
 
 int UiLanguage() {
-    return LanguageFromLocaleName(FirstNonEmptyVariable({"LC_ALL", "LC_MESSAGES", "LANG"}));
+    return posix::LanguageFromLocaleName(FirstNonEmptyVariable({"LC_ALL", "LC_MESSAGES", "LANG"}));
 }
 
 int UserDefaultLanguage() {
-    return LanguageFromLocaleName(FirstNonEmptyVariable({"LC_ALL", "LC_TIME", "LANG"}));
+    return posix::LanguageFromLocaleName(FirstNonEmptyVariable({"LC_ALL", "LC_TIME", "LANG"}));
 }
 
 }  // namespace qvrnx::platform

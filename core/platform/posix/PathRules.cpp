@@ -10,6 +10,9 @@
 #include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
+
+const char16_t kPathSeparator = u'/';
+
 namespace {
 
 bool IsForbiddenNameCharacter(char16_t c) {

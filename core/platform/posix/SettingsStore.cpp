@@ -148,7 +148,7 @@ int SettingsStore::ReadString(std::u16string_view basePath, std::u16string_view 
                               std::u16string_view valueName, std::u16string& value,
                               size_t bufferChars) const {
     RegistryValue found;
-    int result = FindTypedValue(filePath_, KeyPath(basePath, subKey), valueName,
+    int result = FindTypedValue(location_, KeyPath(basePath, subKey), valueName,
                                 RegistryValue::Type::String, found);
     if (result != kSettingsRead)
         return result;
@@ -166,7 +166,7 @@ int SettingsStore::WriteString(std::u16string_view basePath, std::u16string_view
     stored.name = std::u16string(valueName);
     stored.type = RegistryValue::Type::String;
     stored.text = std::u16string(value);
-    return Store(filePath_, KeyPath(basePath, subKey), std::move(stored));
+    return Store(location_, KeyPath(basePath, subKey), std::move(stored));
 }
 
 // A 32-bit number is never empty; kSettingsEmpty stays among the results for the callers,
@@ -174,7 +174,7 @@ int SettingsStore::WriteString(std::u16string_view basePath, std::u16string_view
 int SettingsStore::ReadNumber(std::u16string_view basePath, std::u16string_view subKey,
                               std::u16string_view valueName, uint32_t& value) const {
     RegistryValue found;
-    int result = FindTypedValue(filePath_, KeyPath(basePath, subKey), valueName,
+    int result = FindTypedValue(location_, KeyPath(basePath, subKey), valueName,
                                 RegistryValue::Type::Number, found);
     if (result != kSettingsRead)
         return result;
@@ -188,7 +188,7 @@ int SettingsStore::WriteNumber(std::u16string_view basePath, std::u16string_view
     stored.name = std::u16string(valueName);
     stored.type = RegistryValue::Type::Number;
     stored.number = value;
-    return Store(filePath_, KeyPath(basePath, subKey), std::move(stored));
+    return Store(location_, KeyPath(basePath, subKey), std::move(stored));
 }
 
 }  // namespace qvrnx::platform

@@ -12,6 +12,7 @@
 #include "core/errors/CoreErrors.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
+#include "core/platform/SystemErrors.h"
 
 namespace qvrnx::csvtest {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(CsvFormFailureTest, WriteFaultReports10019WithTheCsvPathThen10024) {
     ExpectFailedRunLeftNothing(result);
     ASSERT_EQ(reporter_.Ids(), (std::vector<int>{msg::kCsvWriteFileError, msg::kCsvCreateFailed}));
     EXPECT_EQ(reporter_.messages[0].insert1, request.csvPath);
-    const int causeId = msg::kFileCauseBase + static_cast<int>(FileCauseFromErrno(EFBIG));
+    const int causeId = msg::kFileCauseBase + static_cast<int>(platform::FileCauseOf(EFBIG));
     EXPECT_EQ(reporter_.messages[0].insert2, Catalogue().Text(causeId));
     EXPECT_FALSE(reporter_.messages[0].insert2.empty());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform/posix/LocaleName.h"
+
 #include "tests/core/platform/PlatformTestSupport.h"
 
 namespace qvrnx::platform {
@@ -36,7 +38,7 @@ TEST(LanguageTest, LocaleNameMapping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale));
-        EXPECT_EQ(LanguageFromLocaleName(c.locale), c.language);
+        EXPECT_EQ(posix::LanguageFromLocaleName(c.locale), c.language);
     }
 }
 

@@ -12,16 +12,17 @@
 #include <string>
 
 #include "core/text/Unicode.h"
+#include "tests/support/Environment.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform::test_support {
 
 // A new empty folder below the system's temporary folder, removed with its contents.
 class ScratchFolder {
   public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-platform-XXXXXX");
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
+    ScratchFolder()
+        : path_(testsupport::NewFolderBelow(std::filesystem::temp_directory_path(),
+                                            "qvrnx-platform-")) {}
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
@@ -54,11 +55,7 @@ class ScopedEnvironment {
 
   private:
     void Apply(const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name_.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(name_.c_str());
-        }
+        testsupport::SetEnvironmentValue(name_, value);
     }
     std::string name_;
     std::optional<std::string> old_;

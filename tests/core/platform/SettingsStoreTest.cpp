@@ -254,7 +254,7 @@ TEST(SettingsStoreTest, CurrentUserFileLocation) {
         ScopedEnvironment settingsFile("QVRNX_SETTINGS_FILE", c.settingsFile);
         ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
         ScopedEnvironment home("HOME", c.home);
-        EXPECT_EQ(SettingsStore::ForCurrentUser().FilePath(), c.expected);
+        EXPECT_EQ(SettingsStore::ForCurrentUser().Location(), c.expected);
     }
 }
 

@@ -1,11 +1,19 @@
-// CoreErrors.cpp - mapping of operating-system error numbers to file causes.
-#include "core/errors/CoreErrors.h"
+// SystemErrors.cpp - POSIX error numbers: errno values, and the file cause each stands for.
+#include "core/platform/SystemErrors.h"
 
 #include <cerrno>
 
-namespace qvrnx {
+namespace qvrnx::platform {
 
-FileCause FileCauseFromErrno(int error) {
+int OutOfMemoryError() {
+    return ENOMEM;
+}
+
+int InvalidCharacterError() {
+    return EILSEQ;
+}
+
+FileCause FileCauseOf(int error) {
     switch (error) {
         case 0:
             return FileCause::None;
@@ -49,4 +57,4 @@ FileCause FileCauseFromErrno(int error) {
     }
 }
 
-}  // namespace qvrnx
+}  // namespace qvrnx::platform

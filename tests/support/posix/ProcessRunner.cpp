@@ -1,4 +1,5 @@
-// ProcessRunner.cpp - runs a program as a child process and captures its output and exit code.
+// ProcessRunner.cpp - POSIX: runs a program with fork and execve and captures its output and
+// exit code.
 #include "tests/support/ProcessRunner.h"
 
 #include <fcntl.h>
@@ -57,6 +58,14 @@ std::vector<char*> EnvironmentVector(const ProcessRequest& request,
                              const Pipe& out, const Pipe& err) {
     dup2(out.write, STDOUT_FILENO);
     dup2(err.write, STDERR_FILENO);
+    if (request.standardOutputBroken) {
+        int ends[2];
+        if (pipe(ends) != 0 || dup2(ends[1], STDOUT_FILENO) < 0) {
+            _exit(127);
+        }
+        close(ends[0]);
+        close(ends[1]);
+    }
     if (!request.standardOutputFile.empty()) {
         const int file = open(request.standardOutputFile.c_str(), O_WRONLY);
         if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
