@@ -37,7 +37,7 @@ int FirstFailure(std::u16string& folder, FolderRole role) {
     if (platform::IsDriveRoot(folder)) {
         return msg::kDriveRootCannotBeUsed;
     }
-    if (role == FolderRole::kWork && !platform::IsAbsolutePath(folder)) {
+    if (role == FolderRole::kWork && !platform::NamesItsDrive(folder)) {
         return msg::kFolderCannotBeUsed;
     }
     if (!platform::PathExists(folder)) {

@@ -12,7 +12,8 @@ namespace qvrnx::platform {
 void InitialiseLocale();
 
 // Converts to the console character set (unmappable characters become "?") and writes the
-// text followed by a line end (LF on POSIX, CR LF on Windows).
+// text followed by a line end (LF on POSIX; CR LF on Windows, where the line breaks inside the
+// text become CR LF too).
 void WriteOutputLine(std::u16string_view text);
 void WriteErrorLine(std::u16string_view text);
 

@@ -17,6 +17,10 @@ extern const char16_t kPathSeparator;
 
 bool IsAbsolutePath(std::u16string_view path);
 
+// True when the path names its drive, as a work folder must: on POSIX every absolute path, on
+// Windows a path that starts with a drive letter ("C:"); a UNC path names none.
+bool NamesItsDrive(std::u16string_view path);
+
 // True for the root of the file system ("/", or "//" and the like) or of a drive ("C:\", "C:",
 // "\\server\share"), which may not be named as a COUNTLOG folder or work folder.
 bool IsDriveRoot(std::u16string_view path);

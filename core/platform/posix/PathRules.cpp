@@ -62,6 +62,10 @@ bool IsAbsolutePath(std::u16string_view path) {
     return !path.empty() && path.front() == kPathSeparator;
 }
 
+bool NamesItsDrive(std::u16string_view path) {
+    return IsAbsolutePath(path);
+}
+
 bool IsDriveRoot(std::u16string_view path) {
     return !path.empty() && path.find_first_not_of(kPathSeparator) == std::u16string_view::npos;
 }

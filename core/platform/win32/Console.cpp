@@ -1,5 +1,5 @@
-// Console.cpp - console lines in the ANSI code page (GetACP) with CR LF line ends, "?" for every
-// character the code page cannot show.
+// Console.cpp - console lines in the ANSI code page (GetACP) with CR LF line ends (also at the
+// line breaks inside a text), "?" for every character the code page cannot show.
 #include "core/platform/Console.h"
 
 #include <fcntl.h>
@@ -23,13 +23,16 @@ bool IsLowSurrogate(char16_t unit) {
 }
 
 // Lone surrogates have no form in any code page; a pair has none outside UTF-8. Both become
-// one "?" before the conversion, as a character without a form does.
+// one "?" before the conversion, as a character without a form does. A line break inside the
+// text becomes CR LF.
 std::wstring Prepared(std::u16string_view text, bool keepPairs) {
     std::wstring clean;
     clean.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        if (unit == u'\n' && (i == 0 || text[i - 1] != u'\r')) {
+            clean.append(L"\r\n");
+        } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             if (keepPairs) {
                 clean.push_back(static_cast<wchar_t>(unit));
                 clean.push_back(static_cast<wchar_t>(text[i + 1]));
@@ -62,8 +65,8 @@ std::string Converted(UINT codePage, const std::wstring& text) {
         return {};
     }
     std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(codePage, flags, text.data(), units, bytes.data(), size,
-                        defaultCharacter, nullptr);
+    WideCharToMultiByte(codePage, flags, text.data(), units, bytes.data(), size, defaultCharacter,
+                        nullptr);
     return bytes;
 }
 

@@ -50,15 +50,15 @@ int CheckAppendTarget(HANDLE file) {
     return 0;
 }
 
-HANDLE OpenAppendingWaiting(const std::wstring& path, int& error) {
+HANDLE OpenAppendingWaiting(std::u16string_view path, int& error) {
     for (DWORD waited = 0;; waited += kAppendRetryMilliseconds) {
-        HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+        HANDLE file = CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
                                   FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             return file;
         }
-        error = LastError();
+        error = win32::PathError(path);
         if (error != ERROR_SHARING_VIOLATION || waited >= kAppendWaitMilliseconds) {
             return INVALID_HANDLE_VALUE;
         }
@@ -87,7 +87,7 @@ int File::OpenForReading(std::u16string_view path) {
     HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return LastError();
+        return win32::PathError(path);
     }
     handle_ = FromHandle(file);
     return 0;
@@ -100,7 +100,7 @@ int File::CreateForWriting(std::u16string_view path) {
     HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return LastError();
+        return win32::PathError(path);
     }
     handle_ = FromHandle(file);
     return 0;
@@ -109,7 +109,7 @@ int File::CreateForWriting(std::u16string_view path) {
 int File::OpenForAppending(std::u16string_view path) {
     Close();
     int error = 0;
-    HANDLE file = OpenAppendingWaiting(Wide(path), error);
+    HANDLE file = OpenAppendingWaiting(path, error);
     if (file == INVALID_HANDLE_VALUE) {
         return error;
     }

@@ -34,10 +34,9 @@ bool IsDotEntry(const wchar_t* name) {
 
 // The order NTFS lists a folder in: by name, without regard to case.
 bool ComesBefore(const std::u16string& a, const std::u16string& b) {
-    const int order = CompareStringOrdinal(reinterpret_cast<const wchar_t*>(a.data()),
-                                           static_cast<int>(a.size()),
-                                           reinterpret_cast<const wchar_t*>(b.data()),
-                                           static_cast<int>(b.size()), TRUE);
+    const int order = CompareStringOrdinal(
+        reinterpret_cast<const wchar_t*>(a.data()), static_cast<int>(a.size()),
+        reinterpret_cast<const wchar_t*>(b.data()), static_cast<int>(b.size()), TRUE);
     if (order != CSTR_EQUAL) {
         return order == CSTR_LESS_THAN;
     }
@@ -68,8 +67,7 @@ bool IsHiddenEntry(const WIN32_FIND_DATAW& found) {
 }
 
 std::u16string WithoutTrailingSeparator(std::u16string path) {
-    while (path.size() > 1 && (path.back() == u'\\' || path.back() == u'/') &&
-           !IsDriveRoot(path)) {
+    while (path.size() > 1 && (path.back() == u'\\' || path.back() == u'/') && !IsDriveRoot(path)) {
         path.pop_back();
     }
     return path;
@@ -142,7 +140,7 @@ int CreateFolderChain(std::u16string_view path) {
     if (CreateDirectoryW(Wide(folder).c_str(), nullptr)) {
         return 0;
     }
-    const int error = LastError();
+    const int error = win32::PathError(folder);
     return (error == ERROR_ALREADY_EXISTS && IsFolder(folder)) ? 0 : error;
 }
 
@@ -193,9 +191,9 @@ std::optional<FileIdentity> IdentityOf(std::u16string_view path) {
     if (path.empty()) {
         return std::nullopt;
     }
-    HANDLE file = CreateFileW(Wide(path).c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE file =
+        CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
@@ -229,9 +227,8 @@ std::u16string DocumentsFolder() {
     auto getFolderPath = reinterpret_cast<GetFolderPathFunction>(
         reinterpret_cast<void*>(GetProcAddress(library, "SHGetFolderPathW")));
     wchar_t buffer[MAX_PATH] = {};
-    const bool found =
-        getFolderPath != nullptr &&
-        SUCCEEDED(getFolderPath(nullptr, kDocumentsFolderId, nullptr, 0, buffer));
+    const bool found = getFolderPath != nullptr &&
+                       SUCCEEDED(getFolderPath(nullptr, kDocumentsFolderId, nullptr, 0, buffer));
     FreeLibrary(library);
     return found ? FromWide(buffer) : std::u16string();
 }
@@ -252,8 +249,7 @@ std::u16string ProgramFolder() {
     }
     const std::u16string program = FromWide(buffer);
     const size_t separator = program.find_last_of(u"\\/");
-    return separator == std::u16string::npos ? std::u16string()
-                                             : program.substr(0, separator);
+    return separator == std::u16string::npos ? std::u16string() : program.substr(0, separator);
 }
 
 std::u16string EnvironmentValue(const char* name) {

@@ -51,8 +51,8 @@ size_t PartEnd(std::u16string_view path, size_t start) {
 // drive), "\\server\share\" (a UNC share), "\" (the root of the current drive) or nothing.
 struct Root {
     std::u16string text;
-    size_t length = 0;       // characters of the path that the root takes, separators included
-    bool absolute = false;   // a drive with its root, or a UNC share
+    size_t length = 0;      // characters of the path that the root takes, separators included
+    bool absolute = false;  // a drive with its root, or a UNC share
 };
 
 Root RootOf(std::u16string_view path) {
@@ -151,6 +151,10 @@ bool IsDeviceName(std::u16string_view name) {
 
 bool IsAbsolutePath(std::u16string_view path) {
     return RootOf(path).absolute;
+}
+
+bool NamesItsDrive(std::u16string_view path) {
+    return HasDrive(path);
 }
 
 bool IsDriveRoot(std::u16string_view path) {

@@ -68,8 +68,8 @@ class OpenKey {
 };
 
 // Opens the key and learns the value's type and size; kSettingsRead when both exist.
-int FindValue(HKEY root, const std::wstring& keyPath, std::u16string_view valueName,
-              OpenKey& key, DWORD& type, DWORD& bytes) {
+int FindValue(HKEY root, const std::wstring& keyPath, std::u16string_view valueName, OpenKey& key,
+              DWORD& type, DWORD& bytes) {
     if (root == nullptr) {
         return kSettingsFailure;
     }

@@ -14,7 +14,7 @@ int CreateUniqueFile(std::u16string_view folder, std::u16string_view prefix, std
     const std::wstring folderText = win32::Wide(folder);
     const std::wstring prefixText = win32::Wide(prefix);
     if (GetTempFileNameW(folderText.c_str(), prefixText.c_str(), 0, name) == 0) {
-        return win32::LastError();
+        return win32::PathError(folder);
     }
     path = win32::FromWide(name);
     win32::RememberTemporaryFile(path);

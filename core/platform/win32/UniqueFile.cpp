@@ -48,19 +48,18 @@ std::u16string RandomPart(uint64_t& state) {
 HANDLE CreateUniqueFile(std::u16string_view folder, std::u16string_view prefix,
                         std::u16string& path, int& error) {
     uint64_t state = NameSeed();
-    const std::u16string start =
-        folder.empty() ? std::u16string(prefix) : JoinPath(folder, prefix);
+    const std::u16string start = folder.empty() ? std::u16string(prefix) : JoinPath(folder, prefix);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::u16string candidate = start;
         candidate.append(RandomPart(state));
-        HANDLE file = CreateFileW(Wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = CreateFileW(Wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             RememberTemporaryFile(candidate);
             path = candidate;
             return file;
         }
-        error = LastError();
+        error = PathError(candidate);
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
             return INVALID_HANDLE_VALUE;
         }

@@ -1,4 +1,4 @@
-// WideText.h - UTF-16 texts as the wide strings of the Win32 functions, and their last error.
+// WideText.h - UTF-16 texts as the wide strings of the Win32 functions, and their errors.
 #pragma once
 
 #include <string>
@@ -12,5 +12,10 @@ std::u16string FromWide(std::wstring_view text);
 
 // GetLastError() as the error number the platform layer returns.
 int LastError();
+
+// The error of a failed open or creation of `path`: LastError(), except that a path with a part
+// longer than the 255 characters a file name may have fails with ERROR_FILENAME_EXCED_RANGE,
+// whatever the file system answered (some answer "file not found").
+int PathError(std::u16string_view path);
 
 }  // namespace qvrnx::platform::win32

@@ -9,6 +9,7 @@
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/platform/Language.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::csvtest {
 namespace {
@@ -177,15 +178,12 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> CopyCountLog(int32_t mode) {
 }
 
 CsvFormTest::CsvFormTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-csv-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-        folder_ = pattern;
-        workFolder_ = folder_ / "work";
-        outFolder_ = folder_ / "out";
-        csvPath_ = outFolder_ / "form.csv";
-        std::filesystem::create_directory(workFolder_);
-        std::filesystem::create_directory(outFolder_);
-    }
+    folder_ = testsupport::NewFolderBelow(std::filesystem::temp_directory_path(), "qvrnx-csv-");
+    workFolder_ = folder_ / "work";
+    outFolder_ = folder_ / "out";
+    csvPath_ = outFolder_ / "form.csv";
+    std::filesystem::create_directory(workFolder_);
+    std::filesystem::create_directory(outFolder_);
 }
 
 CsvFormTest::~CsvFormTest() {

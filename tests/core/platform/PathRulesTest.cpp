@@ -28,6 +28,8 @@ TEST(PathRulesTest, AbsoluteAndRoot) {
         SCOPED_TRACE(Utf16ToUtf8(c.path));
         EXPECT_EQ(IsAbsolutePath(c.path), c.absolute);
         EXPECT_EQ(IsDriveRoot(c.path), c.root);
+        // There are no drive letters: every absolute path names its drive.
+        EXPECT_EQ(NamesItsDrive(c.path), c.absolute);
     }
 }
 

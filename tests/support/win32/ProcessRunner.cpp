@@ -139,10 +139,10 @@ ProcessResult RunProcess(const ProcessRequest& request) {
     std::wstring environment = EnvironmentBlock(request);
     const std::wstring folder = Wide(request.workingFolder);
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(
-        Wide(request.program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-        CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-        folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    const BOOL started =
+        CreateProcessW(Wide(request.program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                       folder.empty() ? nullptr : folder.c_str(), &startup, &process);
     CloseIfOpen(input);
     CloseIfOpen(out.write);
     CloseIfOpen(err.write);

@@ -13,7 +13,7 @@ namespace {
 using test_support::Hex;
 
 TEST(ConsoleWin32Test, EnglishSessionWritesCodePage1252) {
-    ASSERT_EQ(GetACP(), 1252u) << "the test runs in an English session (LC_ALL=en_US.UTF-8)";
+    ASSERT_EQ(GetACP(), 1252u) << "the test runs in an English session (LC_ALL=C.UTF-8)";
     EXPECT_EQ(UiLanguage(), kLanguageEnglishUs);
     EXPECT_EQ(UserDefaultLanguage(), kLanguageEnglishUs);
     struct Case {
@@ -32,6 +32,7 @@ TEST(ConsoleWin32Test, EnglishSessionWritesCodePage1252) {
          u"A\xD800"
          u"B\xDC00",
          "41 3F 42 3F"},
+        {"line breaks inside", u"A\nB\r\nC", "41 0D 0A 42 0D 0A 43"},
         {"empty", u"", ""},
     };
     for (const Case& c : cases) {

@@ -49,9 +49,9 @@ TEST_F(FileSystemWin32Test, ListingsLeaveHiddenEntriesOut) {
     WriteAll(scratch_.At(u".PAYROLL.clg.ABC123"), "x");
     Paths entries;
     ASSERT_EQ(ListFolder(scratch_.Path(), entries), 0);
-    EXPECT_EQ(entries, (Paths{scratch_.At(u"A.cnt"), scratch_.At(u"aa.cnt"),
-                              scratch_.At(u"b.CNT"), scratch_.At(u"c.cnt"),
-                              scratch_.At(u"sub.cnt"), scratch_.At(u"x.txt")}));
+    EXPECT_EQ(entries,
+              (Paths{scratch_.At(u"A.cnt"), scratch_.At(u"aa.cnt"), scratch_.At(u"b.CNT"),
+                     scratch_.At(u"c.cnt"), scratch_.At(u"sub.cnt"), scratch_.At(u"x.txt")}));
     ASSERT_EQ(ListFolder(scratch_.At(u"sub.cnt"), entries), 0);
     EXPECT_TRUE(entries.empty());
     EXPECT_EQ(ListFolder(scratch_.At(u"missing"), entries), ERROR_PATH_NOT_FOUND);

@@ -85,6 +85,11 @@ TEST_F(FileWin32Test, MissingFilesAndFoldersGiveWin32Errors) {
     File file;
     EXPECT_EQ(file.OpenForReading(scratch_.At(u"missing.clg")), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(file.CreateForWriting(scratch_.At(u"missing\\x.clg")), ERROR_PATH_NOT_FOUND);
+    // A name longer than a file name may be, whatever the file system says about it.
+    const std::u16string overlong = scratch_.At(std::u16string(300, u'L') + u".clg");
+    EXPECT_EQ(file.CreateForWriting(overlong), ERROR_FILENAME_EXCED_RANGE);
+    std::u16string unique;
+    EXPECT_EQ(file.CreateSiblingForWriting(overlong, unique), ERROR_FILENAME_EXCED_RANGE);
     size_t got = 0;
     char byte = 0;
     EXPECT_EQ(file.Read(&byte, 1, got), ERROR_INVALID_HANDLE);

@@ -48,6 +48,16 @@ TEST(PathRulesWin32Test, AbsolutePathsAndRoots) {
     }
 }
 
+// A work folder must be on a drive: a UNC path names none.
+TEST(PathRulesWin32Test, OnlyDriveLetterPathsNameTheirDrive) {
+    EXPECT_TRUE(NamesItsDrive(u"C:\\TEMP"));
+    EXPECT_TRUE(NamesItsDrive(u"d:/temp"));
+    EXPECT_TRUE(NamesItsDrive(u"C:TEMP"));
+    EXPECT_FALSE(NamesItsDrive(u"\\\\server\\share\\TEMP"));
+    EXPECT_FALSE(NamesItsDrive(u"\\TEMP"));
+    EXPECT_FALSE(NamesItsDrive(u"TEMP"));
+}
+
 TEST(PathRulesWin32Test, CanonicalForms) {
     struct Case {
         std::u16string_view path;
@@ -114,10 +124,18 @@ TEST(PathRulesWin32Test, ForbiddenCharactersAfterTheFirstTwo) {
         bool forbidden;
     };
     const Case cases[] = {
-        {u"C:\\LOG\\A.clg", false}, {u"\\\\srv\\share\\A", false}, {u"C:\\LOG\\A*.clg", true},
-        {u"C:\\LOG\\A?.clg", true}, {u"C:\\LOG/A.clg", true},      {u"C:\\A:B", true},
-        {u"C:\\A\"B", true},        {u"C:\\A<B", true},            {u"C:\\A>B", true},
-        {u"C:\\A|B", true},         {u"a|", false},                {u"C:", false},
+        {u"C:\\LOG\\A.clg", false},
+        {u"\\\\srv\\share\\A", false},
+        {u"C:\\LOG\\A*.clg", true},
+        {u"C:\\LOG\\A?.clg", true},
+        {u"C:\\LOG/A.clg", true},
+        {u"C:\\A:B", true},
+        {u"C:\\A\"B", true},
+        {u"C:\\A<B", true},
+        {u"C:\\A>B", true},
+        {u"C:\\A|B", true},
+        {u"a|", false},
+        {u"C:", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(W(c.path)));
@@ -133,14 +151,14 @@ TEST(PathRulesWin32Test, NamesUsableInFileNames) {
         bool usable;
     };
     const Case cases[] = {
-        {u"PAYROLL", true},   {u"A.B", true},      {u"COM0", true},     {u"CONSOLE", true},
-        {u"NULL", true},      {u"LPT", true},      {u"\u65E5\u672C", true},
-        {u".", false},        {u"..", false},      {u"A\\B", false},    {u"A/B", false},
-        {u"A:B", false},      {u"A*B", false},     {u"A?B", false},     {u"A\"B", false},
-        {u"A<B", false},      {u"A>B", false},     {u"A|B", false},     {u"A\u0001B", false},
-        {u"CON", false},      {u"con", false},     {u"Nul", false},     {u"NUL.txt", false},
-        {u"AUX ", false},     {u"PRN.a.b", false}, {u"COM1", false},    {u"lpt9", false},
-        {u"CONIN$", false},   {u"CONOUT$", false},
+        {u"PAYROLL", true},  {u"A.B", true},   {u"COM0", true},         {u"CONSOLE", true},
+        {u"NULL", true},     {u"LPT", true},   {u"\u65E5\u672C", true}, {u".", false},
+        {u"..", false},      {u"A\\B", false}, {u"A/B", false},         {u"A:B", false},
+        {u"A*B", false},     {u"A?B", false},  {u"A\"B", false},        {u"A<B", false},
+        {u"A>B", false},     {u"A|B", false},  {u"A\u0001B", false},    {u"CON", false},
+        {u"con", false},     {u"Nul", false},  {u"NUL.txt", false},     {u"AUX ", false},
+        {u"PRN.a.b", false}, {u"COM1", false}, {u"lpt9", false},        {u"CONIN$", false},
+        {u"CONOUT$", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(W(c.name)));

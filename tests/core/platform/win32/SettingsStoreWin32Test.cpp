@@ -83,10 +83,8 @@ TEST_F(SettingsStoreWin32Test, ReadNumberResults) {
         uint32_t value;
     };
     const Case cases[] = {
-        {u"UseCopyWord", kSettingsRead, 1},
-        {u"Top", kSettingsRead, 0xFFFFFFFF},
-        {u"Text", kSettingsNoValue, 7},
-        {u"Wide", kSettingsNoValue, 7},
+        {u"UseCopyWord", kSettingsRead, 1}, {u"Top", kSettingsRead, 0xFFFFFFFF},
+        {u"Text", kSettingsNoValue, 7},     {u"Wide", kSettingsNoValue, 7},
         {u"Missing", kSettingsNoValue, 7},
     };
     for (const Case& c : cases) {

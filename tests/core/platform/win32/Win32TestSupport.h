@@ -44,9 +44,9 @@ inline void WriteAll(const std::u16string& path, const std::string& bytes) {
 
 // Sets the time of the last write of a file, to make it look older than the test.
 inline void SetLastWriteTime(const std::u16string& path, WORD year) {
-    HANDLE file = CreateFileW(W(path).c_str(), FILE_WRITE_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE file =
+        CreateFileW(W(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     SYSTEMTIME old{};
     old.wYear = year;
@@ -79,9 +79,9 @@ class ScratchKey {
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, W(path).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
                                   nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(key, W(name).c_str(), 0, type, static_cast<const BYTE*>(data),
-                                 bytes),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            RegSetValueExW(key, W(name).c_str(), 0, type, static_cast<const BYTE*>(data), bytes),
+            ERROR_SUCCESS);
         RegCloseKey(key);
     }
 
