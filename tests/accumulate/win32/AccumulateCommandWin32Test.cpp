@@ -125,9 +125,9 @@ class CopyWordValue {
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kProductKey.c_str(), 0, nullptr, 0,
                                   KEY_SET_VALUE, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(key, L"UseCopyWord", 0, type, static_cast<const BYTE*>(data),
-                                 bytes),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            RegSetValueExW(key, L"UseCopyWord", 0, type, static_cast<const BYTE*>(data), bytes),
+            ERROR_SUCCESS);
         RegCloseKey(key);
     }
 
@@ -172,8 +172,7 @@ TEST_F(AccumulateCommandWin32Test, NoArgumentsPrintsBannerAndUsageWithCrLf) {
 
 TEST_F(AccumulateCommandWin32Test, NumberRunOnShiftJisFileWritesTheCountLog) {
     const fs::path file = FixturePath("payroll_sjis.cnt");
-    const ProcessResult result =
-        Run({"/OUT", Native(out_), "/X", "/MODE", "NUMBER", Native(file)});
+    const ProcessResult result = Run({"/OUT", Native(out_), "/X", "/MODE", "NUMBER", Native(file)});
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(SplitLines(result.standardOutput),
@@ -240,9 +239,13 @@ TEST_F(AccumulateCommandWin32Test, Utf8RunWritesBothPrograms) {
 TEST_F(AccumulateCommandWin32Test, SecondRunWritesTheSameBytesAndDropsStaleCompanions) {
     copyWord_.SetNumber(1);
     WriteFileBytes(out_ / "ORDERS___COPY.clg", "stale");
-    const std::vector<std::string> arguments = {
-        "/OUT", Native(out_), "/CODE", "UTF8", "/MODE", "NUMBER",
-        Native(FixturePath("orders_utf8.cnt"))};
+    const std::vector<std::string> arguments = {"/OUT",
+                                                Native(out_),
+                                                "/CODE",
+                                                "UTF8",
+                                                "/MODE",
+                                                "NUMBER",
+                                                Native(FixturePath("orders_utf8.cnt"))};
 
     ASSERT_EQ(Run(arguments).exitCode, 0);
     ASSERT_EQ(Run(arguments).exitCode, 0);
@@ -467,8 +470,7 @@ TEST_F(AccumulateCommandWin32Test, NamesOutsideTheAnsiCodePageArriveWhole) {
 TEST_F(AccumulateCommandWin32Test, WithoutItsMessageLibraryTheCommandSaysSoAndFails) {
     const fs::path lonely = scratch_.MakeFolder("lonely") / "QVRNXC64.exe";
     fs::copy_file(kProgram, lonely);
-    const ProcessResult result =
-        RunProcess(Request({"/OUT", Native(out_)}, Native(lonely)));
+    const ProcessResult result = RunProcess(Request({"/OUT", Native(out_)}, Native(lonely)));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.standardOutput, "QVK7TRC2.dll not found!\r\n");
 }
@@ -483,8 +485,9 @@ TEST_F(JapaneseSessionAccumulateTest, TextsAreJapaneseInCodePage932) {
     const Lines lines = SplitLines(result.standardOutput);
     ASSERT_GE(lines.size(), 3u);
     // "LUMORAN QV-RUNTALLIX 集積コマンド QVRNXC64" and "使い方:" in code page 932.
-    EXPECT_EQ(lines[1], "LUMORAN QV-RUNTALLIX \x8F\x57\x90\xCF\x83\x52\x83\x7D\x83\x93\x83\x68 "
-                        "QVRNXC64");
+    EXPECT_EQ(lines[1],
+              "LUMORAN QV-RUNTALLIX \x8F\x57\x90\xCF\x83\x52\x83\x7D\x83\x93\x83\x68 "
+              "QVRNXC64");
     EXPECT_EQ(lines[2], "\x8E\x67\x82\xA2\x95\xFB:");
 }
 

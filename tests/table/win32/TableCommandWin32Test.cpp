@@ -46,7 +46,8 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 
 // The creation time of a form is the run's; it is set to the fixtures' time before comparing.
 std::string WithFixtureCreationTime(const std::string& form) {
-    static const std::regex kCreated("Date and time created:\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d");
+    static const std::regex kCreated(
+        "Date and time created:\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d");
     return std::regex_replace(form, kCreated, "Date and time created:07/08/2024 09:05:03",
                               std::regex_constants::format_first_only);
 }
@@ -63,9 +64,7 @@ class CopyWordOn {
                        sizeof one);
         RegCloseKey(key);
     }
-    ~CopyWordOn() {
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, kProductKey.c_str(), L"UseCopyWord");
-    }
+    ~CopyWordOn() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kProductKey.c_str(), L"UseCopyWord"); }
 };
 
 class TableCommandWin32Test : public ::testing::Test {
@@ -114,8 +113,8 @@ TEST_P(CsvFormWin32Test, WritesTheBytesOfTheHandWrittenForm) {
     const CopyWordOn copyWord;
     const fs::path source = StoreMain(c.mode, c.withCopy, c.source);
     const fs::path csv = Folder("out") / "form.csv";
-    std::vector<std::string> arguments = {"/IF", Native(Folder("in") / "MAIN.clg"), "/SF",
-                                          Native(source), "/OF", Native(csv)};
+    std::vector<std::string> arguments = {
+        "/IF", Native(Folder("in") / "MAIN.clg"), "/SF", Native(source), "/OF", Native(csv)};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
 
     const ProcessResult result = Run(arguments);
@@ -127,27 +126,47 @@ TEST_P(CsvFormWin32Test, WritesTheBytesOfTheHandWrittenForm) {
     EXPECT_EQ(NamesIn(Folder("tmp")), std::vector<std::string>{"qvk7ttab.log"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, CsvFormWin32Test,
-    ::testing::Values(
-        FormCase{"CumulativeShiftJis", {"/MR"}, kNoNumber, false, "MAIN_sjis.cbl",
-                 "cumulative_nonumber.sjis.csv"},
-        FormCase{"CumulativeUtf8", {"/MR", "/IU", "/OU"}, kNoNumber, false, "MAIN_utf8.cbl",
-                 "cumulative_nonumber.utf8.csv"},
-        FormCase{"TestCaseListShiftJis", {"/TI", "/IS", "/OS"}, kNoNumber, false,
-                 "MAIN_sjis.cbl", "testcases_nonumber.sjis.csv"},
-        FormCase{"TestCaseListNumberWithCopy", {"/TI", "/IU", "/OU"}, kNumber, true,
-                 "MAIN_utf8.cbl", "testcases_number_copy.utf8.csv"},
-        FormCase{"IndividualWithCopy", {"/MK", "T1", "/IU", "/OU"}, kNoNumber, true,
-                 "MAIN_utf8.cbl", "individual_nonumber_copy.utf8.csv"}),
-    [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Forms, CsvFormWin32Test,
+                         ::testing::Values(FormCase{"CumulativeShiftJis",
+                                                    {"/MR"},
+                                                    kNoNumber,
+                                                    false,
+                                                    "MAIN_sjis.cbl",
+                                                    "cumulative_nonumber.sjis.csv"},
+                                           FormCase{"CumulativeUtf8",
+                                                    {"/MR", "/IU", "/OU"},
+                                                    kNoNumber,
+                                                    false,
+                                                    "MAIN_utf8.cbl",
+                                                    "cumulative_nonumber.utf8.csv"},
+                                           FormCase{"TestCaseListShiftJis",
+                                                    {"/TI", "/IS", "/OS"},
+                                                    kNoNumber,
+                                                    false,
+                                                    "MAIN_sjis.cbl",
+                                                    "testcases_nonumber.sjis.csv"},
+                                           FormCase{"TestCaseListNumberWithCopy",
+                                                    {"/TI", "/IU", "/OU"},
+                                                    kNumber,
+                                                    true,
+                                                    "MAIN_utf8.cbl",
+                                                    "testcases_number_copy.utf8.csv"},
+                                           FormCase{"IndividualWithCopy",
+                                                    {"/MK", "T1", "/IU", "/OU"},
+                                                    kNoNumber,
+                                                    true,
+                                                    "MAIN_utf8.cbl",
+                                                    "individual_nonumber_copy.utf8.csv"}),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             return std::string(info.param.title);
+                         });
 
 // Without /OF the form goes to the current folder under a name with the time stamp; the log goes
 // to the temporary folder: UTF-16 little-endian after FF FE, CR LF lines.
 TEST_F(TableCommandWin32Test, TheLogGoesToTheTemporaryFolder) {
     StoreMain(kNoNumber, false, "MAIN_sjis.cbl");
-    const ProcessResult result = Run(
-        {"/IF", Native(Folder("in") / "MAIN.clg"), "/SF", Native(Folder("src") / "MAIN.cob")});
+    const ProcessResult result =
+        Run({"/IF", Native(Folder("in") / "MAIN.clg"), "/SF", Native(Folder("src") / "MAIN.cob")});
     ASSERT_EQ(result.exitCode, 0) << result.standardOutput;
     const std::vector<std::string> names = NamesIn(Folder("current"));
     ASSERT_EQ(names.size(), 1u);
@@ -160,9 +179,9 @@ TEST_F(TableCommandWin32Test, TheLogGoesToTheTemporaryFolder) {
     AppendUnitBytes(u"QVK7TT64 ended normally.\r\n", false, ended);
     EXPECT_EQ(log.substr(log.size() - ended.size()), ended);
     std::string written;
-    AppendUnitBytes(Utf8ToUtf16("The cumulative form was written: " +
-                                Native(Folder("current") / names[0])),
-                    false, written);
+    AppendUnitBytes(
+        Utf8ToUtf16("The cumulative form was written: " + Native(Folder("current") / names[0])),
+        false, written);
     EXPECT_NE(log.find(written), std::string::npos);
 }
 
@@ -191,9 +210,9 @@ TEST_F(TableCommandWin32Test, FolderModeFindsCountLogsAndSourcesInSubfolders) {
     const std::vector<std::string> names = NamesIn(Folder("out"));
     ASSERT_EQ(names.size(), 1u);
     const std::string written = testsupport::ReadFileBytes(Native(Folder("out") / names[0]));
-    EXPECT_EQ(WithFixtureCreationTime(written),
-              ExpectedForm("cumulative_nonumber.sjis.csv",
-                           Native(Folder("src") / "more" / "main.COB")));
+    EXPECT_EQ(
+        WithFixtureCreationTime(written),
+        ExpectedForm("cumulative_nonumber.sjis.csv", Native(Folder("src") / "more" / "main.COB")));
     EXPECT_NE(result.standardOutput.find("COUNTLOG files processed: 1, CSV files written: 1"),
               std::string::npos)
         << result.standardOutput;
@@ -228,12 +247,13 @@ TEST_P(OptionErrorWin32Test, PrintsTheMessageAndTheUsageAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionErrorWin32Test,
-    ::testing::Values(
-        OptionErrorCase{"NoInput", {}, "10000:"},
-        OptionErrorCase{"RelativeCountLog", {"/IF", "in\\MAIN.clg"}, "10001:"},
-        OptionErrorCase{"DriveRelativeCountLog", {"/IF", "C:MAIN.clg"}, "10001:"},
-        OptionErrorCase{"UnknownOption", {"/IF", "{clg}", "/FAST"}, "10101:Unknown option (/FAST)."},
-        OptionErrorCase{"TwoForms", {"/IF", "{clg}", "/MR", "/TI"}, "10023:"}),
+    ::testing::Values(OptionErrorCase{"NoInput", {}, "10000:"},
+                      OptionErrorCase{"RelativeCountLog", {"/IF", "in\\MAIN.clg"}, "10001:"},
+                      OptionErrorCase{"DriveRelativeCountLog", {"/IF", "C:MAIN.clg"}, "10001:"},
+                      OptionErrorCase{"UnknownOption",
+                                      {"/IF", "{clg}", "/FAST"},
+                                      "10101:Unknown option (/FAST)."},
+                      OptionErrorCase{"TwoForms", {"/IF", "{clg}", "/MR", "/TI"}, "10023:"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace
