@@ -1,6 +1,7 @@
 // BadInputTest.cpp - every kind of bad input the two batch commands meet, run through the
-// built programs: the numbered messages the user gets and the exit code. The table in the
-// README ("What happens on bad input") is generated from these cases; a test keeps it true.
+// built programs: the numbered messages the user gets and the exit code, the same on Linux and
+// on Windows. A few cases exist on one of the two only. The table in the README ("What happens
+// on bad input") is generated from these cases; a test of the Linux build keeps it true.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include "core/platform/Language.h"
 #include "core/text/Unicode.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/RemoveTree.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
@@ -28,9 +31,7 @@ namespace fs = std::filesystem;
 // PROGA and its source.
 class Scratch {
   public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "qvrnx-badinput-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+    Scratch() : path_(testsupport::NewFolderBelow(fs::temp_directory_path(), "qvrnx-badinput-")) {
         fs::create_directories(At("out"));
         fs::create_directories(At("work"));
         Copy(std::string(QVRNX_SOURCE_DIR) + "/tests/accumulate/fixtures/payroll_sjis.cnt",
@@ -43,7 +44,7 @@ class Scratch {
               "000400     DISPLAY \"A\".\r\n"
               "000500     STOP RUN.\r\n");
     }
-    ~Scratch() { fs::remove_all(path_); }
+    ~Scratch() { testsupport::RemoveTree(path_.string()); }
 
     std::string At(const std::string& name) const { return (path_ / name).string(); }
     std::string Write(const std::string& name, const std::string& bytes) const {
@@ -93,6 +94,10 @@ class Scratch {
     fs::path path_;
 };
 
+// Where a case can happen: a symbolic link cannot be made under wine, and device names are
+// file names like any other on Linux.
+enum class Platforms { Both, LinuxOnly, WindowsOnly };
+
 struct BadInputCase {
     const char* what;     // the bad input, as the README names it
     const char* command;  // "QVRNXC64" or "QVK7TT64"
@@ -100,7 +105,17 @@ struct BadInputCase {
     std::function<std::vector<std::string>(const Scratch&)> prepare;
     std::vector<int> messages;  // the numbered messages the user gets, in order
     int exitCode;
+    Platforms platforms = Platforms::Both;
 };
+
+bool IsWindowsBuild() {
+    return std::string_view(QVRNX_TEST_PLATFORM) == "windows";
+}
+
+bool RunsHere(const BadInputCase& c) {
+    return c.platforms == Platforms::Both ||
+           c.platforms == (IsWindowsBuild() ? Platforms::WindowsOnly : Platforms::LinuxOnly);
+}
 
 std::vector<std::string> Accumulate(const Scratch& s, const std::string& countFile) {
     return {"/OUT", s.At("out"), "/MODE", "NUMBER", countFile};
@@ -309,7 +324,25 @@ const std::vector<BadInputCase>& Cases() {
              return Table(s, s.At("PROGA.clg"), s.At("PROGA.cob"));
          },
          {30034},
+         1,
+         Platforms::LinuxOnly},
+        {"Log file that is a folder",
+         "QVK7TT64",
+         [](const Scratch& s) {
+             fs::create_directories(s.At("work/qvk7ttab.log"));
+             return Table(s, s.At("PROGA.clg"), s.At("PROGA.cob"));
+         },
+         {30034},
          1},
+        {"Program named after a device (CON, NUL, COM1, ...)",
+         "QVRNXC64",
+         [](const Scratch& s) {
+             return Accumulate(
+                 s, s.CountFileWith("PROGRAM-NAME : PAYROLL", "PROGRAM-NAME : NUL", "device.cnt"));
+         },
+         {10112},
+         1,
+         Platforms::WindowsOnly},
         {"Exclusion file with a wrong header",
          "QVK7TT64",
          [](const Scratch& s) {
@@ -343,27 +376,34 @@ std::string FirstLineOf(const char* command, int id) {
     return text;
 }
 
+// The table of the Linux build: its catalogue texts, its cases.
 std::string GeneratedReadmeTable() {
     std::string table = "| Bad input | Command | Messages | Exit code |\n|---|---|---|---|\n";
     for (const BadInputCase& c : Cases()) {
+        if (c.platforms == Platforms::WindowsOnly) {
+            continue;
+        }
+        const std::string what =
+            std::string(c.what) + (c.platforms == Platforms::LinuxOnly ? " (Linux only)" : "");
         std::string messages;
         for (int id : c.messages) {
             messages += (messages.empty() ? "" : "<br>") + FirstLineOf(c.command, id);
         }
-        table += std::string("| ") + c.what + " | " + c.command + " | " + messages + " | " +
+        table += "| " + what + " | " + c.command + " | " + messages + " | " +
                  std::to_string(c.exitCode) + " |\n";
     }
     return table;
 }
 
 testsupport::ProcessResult RunCommand(const BadInputCase& c, const Scratch& scratch) {
-    testsupport::ProcessRequest request{std::string(QVRNX_BIN_DIR) + "/" + c.command,
-                                        c.prepare(scratch),
-                                        {{"LC_ALL", "C.UTF-8"},
-                                         {"TEMP", scratch.At("work")},
-                                         {"HOME", scratch.At("")},
-                                         {"QVRNX_SETTINGS_FILE", scratch.At("none.reg")}},
-                                        scratch.At("")};
+    testsupport::ProcessRequest request{
+        std::string(QVRNX_BIN_DIR) + "/" + c.command + QVRNX_EXE_SUFFIX,
+        c.prepare(scratch),
+        {{"LC_ALL", "C.UTF-8"},
+         {"TEMP", scratch.At("work")},
+         {"HOME", scratch.At("")},
+         {"QVRNX_SETTINGS_FILE", scratch.At("none.reg")}},
+        scratch.At("")};
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name)) {
             request.environment[name] = value;
@@ -398,9 +438,23 @@ TEST_P(BadInputTest, GivesItsNumberedMessagesAndExitCode) {
         << "working files were left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::Range<size_t>(0, Cases().size()));
+// The indexes of the cases that can happen on this platform.
+std::vector<size_t> CasesHere() {
+    std::vector<size_t> indexes;
+    for (size_t i = 0; i < Cases().size(); ++i) {
+        if (RunsHere(Cases()[i])) {
+            indexes.push_back(i);
+        }
+    }
+    return indexes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(CasesHere()));
 
 TEST(BadInputReadmeTest, ReadmeTableIsTheOneGeneratedFromTheCases) {
+    if (IsWindowsBuild()) {
+        GTEST_SKIP() << "the README quotes the catalogue texts of the Linux build";
+    }
     std::ifstream in(std::string(QVRNX_SOURCE_DIR) + "/README.md", std::ios::binary);
     std::stringstream readme;
     readme << in.rdbuf();

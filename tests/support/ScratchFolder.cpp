@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/text/Unicode.h"
+#include "tests/support/RemoveTree.h"
 
 namespace qvrnx::testsupport {
 
@@ -43,7 +44,7 @@ ScratchFolder::~ScratchFolder() {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }
     }
-    fs::remove_all(path_, ignored);
+    RemoveTree(path_);
 }
 
 std::u16string ScratchFolder::At16(std::string_view name) const {
