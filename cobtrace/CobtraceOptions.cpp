@@ -77,8 +77,7 @@ std::optional<platform::LocalTime> ParseTimestamp(const std::string& text) {
     if (text.size() != 19 ||
         std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &time.year, &time.month, &time.day,
                     &time.hour, &time.minute, &time.second, &consumed) != 6 ||
-        consumed != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' ||
-        text[16] != ':') {
+        consumed != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':') {
         return std::nullopt;
     }
     if (time.month < 1 || time.month > 12 || time.day < 1 || time.day > 31 || time.hour > 23 ||
@@ -105,8 +104,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CobtraceO
 
     CLI::App* run = app.add_subcommand("run", messages::RunDescription());
     AddCommonOptions(*run, options, texts);
-    run->add_option("command", options.programCommand,
-                    "the program and its arguments, after --")
+    run->add_option("command", options.programCommand, "the program and its arguments, after --")
         ->required();
 
     try {
@@ -114,8 +112,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CobtraceO
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 1;
     }
-    options.command = run->parsed() ? CobtraceOptions::Command::Run
-                                    : CobtraceOptions::Command::Count;
+    options.command =
+        run->parsed() ? CobtraceOptions::Command::Run : CobtraceOptions::Command::Count;
     ApplyTexts(texts, options);
     return std::nullopt;
 }

@@ -54,8 +54,9 @@ ProgramUnit BuildUnit(const std::string& path, const GeneratedProgram& program,
             *position, placed.size(),
             UnitItem{item.kind, item.name, place.file, place.line, place.expansion, -1}});
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const PlacedItem& a, const PlacedItem& b) { return a.position < b.position; });
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedItem& a, const PlacedItem& b) {
+        return a.position < b.position;
+    });
 
     ProgramUnit unit;
     unit.name = program.name;

@@ -24,8 +24,9 @@ std::u16string Number(uint64_t value, const char* format) {
     return Utf8ToUtf16(text);
 }
 
-// Statement text as it fits column 19 to 47 and never reads as a unit start or separator.
-std::u16string ListedText(std::u16string_view text, TextEncoding encoding) {
+}  // namespace
+
+std::u16string ListedStatementText(std::u16string_view text, TextEncoding encoding) {
     std::u16string fitted = FitForEncoding(text, encoding);
     fitted.resize(std::min(fitted.size(), kStatementTextUnits));
     for (size_t at; (at = fitted.find(kUnitStartWords)) != std::u16string::npos;) {
@@ -39,6 +40,8 @@ std::u16string ListedText(std::u16string_view text, TextEncoding encoding) {
     }
     return fitted;
 }
+
+namespace {
 
 // Numbers the rows of the source itself; in NUMBER mode checks that each source line has a
 // sequence number above that of the line before it.
@@ -61,8 +64,8 @@ class LineNumbering {
             throw CobtraceError(messages::NoSequenceNumber(path_, line));
         }
         if (line != previousLine_ && previousLine_ != 0 && number <= previousNumber_) {
-            throw CobtraceError(
-                messages::SequenceNotAscending(path_, line, number, previousLine_, previousNumber_));
+            throw CobtraceError(messages::SequenceNotAscending(path_, line, number, previousLine_,
+                                                               previousNumber_));
         }
         previousLine_ = line;
         previousNumber_ = number;
@@ -103,24 +106,22 @@ ListingSection BuildListingSection(const CompiledSource& source,
     for (size_t unitIndex = 0; unitIndex < source.units.size(); ++unitIndex) {
         const ProgramUnit& unit = source.units[unitIndex];
         numbering.StartUnit();
-        section.rows.push_back(ListingRow{numbering.FieldFor(unit.procedureLine),
-                                          Utf8ToUtf16(unit.name), true, 0});
+        section.rows.push_back(
+            ListingRow{numbering.FieldFor(unit.procedureLine), Utf8ToUtf16(unit.name), true, 0});
         for (const UnitItem& item : unit.items) {
             if (item.statement < 0) {
                 continue;
             }
             const std::string& fileName = source.files[static_cast<size_t>(item.file)];
             std::u16string field =
-                item.expansion == 0
-                    ? numbering.FieldFor(item.line)
-                    : Number(static_cast<uint64_t>(item.expansion), "%llu") + u'-' +
-                          Number(static_cast<uint64_t>(item.line), "%llu");
+                item.expansion == 0 ? numbering.FieldFor(item.line)
+                                    : Number(static_cast<uint64_t>(item.expansion), "%llu") + u'-' +
+                                          Number(static_cast<uint64_t>(item.line), "%llu");
             std::u16string text = StatementText(files.Get(fileName).Line(item.line),
                                                 options.fixedFormat, options.sourceEncoding);
             uint64_t count = counts[unitIndex][static_cast<size_t>(item.statement)];
-            section.rows.push_back(ListingRow{std::move(field),
-                                              ListedText(text, options.outputEncoding), false,
-                                              count});
+            section.rows.push_back(ListingRow{
+                std::move(field), ListedStatementText(text, options.outputEncoding), false, count});
             ++section.statements;
             if (count > 0) {
                 ++section.executed;

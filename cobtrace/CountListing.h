@@ -41,6 +41,12 @@ struct ListingOptions {
     TextEncoding outputEncoding = TextEncoding::Utf8;
 };
 
+// A statement text as a row shows it: fitted to the COUNT file's encoding, cut to the 29
+// columns from 19 to 47, and changed where it would read as a unit start ("PROCEDURE
+// DIVISION" becomes "PROCEDURE-DIVISION") or as a table separator (" ------------ " gets a
+// "=" for its first hyphen).
+std::u16string ListedStatementText(std::u16string_view text, TextEncoding encoding);
+
 // The section of one source for one run. `counts` are the source's counts ([unit][statement]).
 // Throws CobtraceError, naming the file and line, when NUMBER mode meets a line without a
 // sequence number or a sequence number that does not ascend.

@@ -23,8 +23,7 @@ constexpr size_t kLineFieldWidth = 12;
 constexpr size_t kStatementColumn = 18;
 constexpr size_t kCountColumn = 50;
 
-std::u16string Format(const char* format, unsigned long long first,
-                      unsigned long long second = 0) {
+std::u16string Format(const char* format, unsigned long long first, unsigned long long second = 0) {
     char text[96];
     std::snprintf(text, sizeof text, format, first, second);
     return Utf8ToUtf16(text);

@@ -55,8 +55,7 @@ void CoverageJob::WriteCountFile() const {
     WriteCountFileText(options_.out, LayOutCountFile(sections), options_.encoding);
 }
 
-void WriteCountFileText(const std::string& path, std::u16string_view text,
-                        TextEncoding encoding) {
+void WriteCountFileText(const std::string& path, std::u16string_view text, TextEncoding encoding) {
     const std::string bytes = EncodeText(text, encoding);
     platform::ReplacingFileWriter writer;
     int error = writer.Begin(Utf8ToUtf16(path));

@@ -43,7 +43,6 @@ class CoverageJob {
 
 // Writes `text` in `encoding` to `path` through a temporary sibling that replaces `path` only
 // when complete. Throws CobtraceError.
-void WriteCountFileText(const std::string& path, std::u16string_view text,
-                        TextEncoding encoding);
+void WriteCountFileText(const std::string& path, std::u16string_view text, TextEncoding encoding);
 
 }  // namespace qvrnx::cobtrace

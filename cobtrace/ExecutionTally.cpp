@@ -14,8 +14,7 @@ namespace qvrnx::cobtrace {
 namespace {
 
 uint64_t Key(int file, int line) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(file)) << 32) |
-           static_cast<uint32_t>(line);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(file)) << 32) | static_cast<uint32_t>(line);
 }
 
 std::string_view LastComponent(std::string_view path) {
@@ -98,8 +97,7 @@ ExecutionTally::UnitIndex& ExecutionTally::UnitNamed(std::string_view program,
     return *lastUnit_;
 }
 
-void ExecutionTally::Take(std::string_view text, const std::string& traceName,
-                          size_t lineNumber) {
+void ExecutionTally::Take(std::string_view text, const std::string& traceName, size_t lineNumber) {
     TraceLine line = ParseTraceLine(text);
     switch (line.kind) {
         case TraceLineKind::SourceFile: {
@@ -154,9 +152,8 @@ void ExecutionTally::TakeLocated(const TraceLine& line, const std::string& trace
         // A statement must be in the list; entries, sections and paragraphs the list lacks are
         // labels cobc adds of its own (the target of NEXT SENTENCE) and only leave the cursor.
         if (line.kind == TraceLineKind::Statement) {
-            throw CobtraceError(
-                messages::TraceNamesUnknownStatement(traceName, lineNumber, line.program,
-                                                     line.text, currentFileName_, line.line));
+            throw CobtraceError(messages::TraceNamesUnknownStatement(
+                traceName, lineNumber, line.program, line.text, currentFileName_, line.line));
         }
         return;
     }

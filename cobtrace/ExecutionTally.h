@@ -45,8 +45,7 @@ class ExecutionTally {
         int cursor = -1;
     };
     int FileKey(std::string_view fileName);
-    UnitIndex& UnitNamed(std::string_view program, const std::string& traceName,
-                         size_t lineNumber);
+    UnitIndex& UnitNamed(std::string_view program, const std::string& traceName, size_t lineNumber);
     void TakeLocated(const TraceLine& line, const std::string& traceName, size_t lineNumber);
 
     const std::vector<CompiledSource>& sources_;

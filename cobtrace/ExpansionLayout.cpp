@@ -12,8 +12,7 @@ namespace {
 constexpr std::string_view kLineDirective = "#line ";
 
 uint64_t Key(int file, int line) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(file)) << 32) |
-           static_cast<uint32_t>(line);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(file)) << 32) | static_cast<uint32_t>(line);
 }
 
 struct Directive {

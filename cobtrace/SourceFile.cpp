@@ -115,7 +115,8 @@ std::u16string StatementText(std::string_view line, bool fixedFormat, TextEncodi
             return {};
         }
         size_t end = BoundaryAtOrBefore(line, kProgramTextEnd, encoding);
-        line = line.substr(kProgramTextStart, end > kProgramTextStart ? end - kProgramTextStart : 0);
+        line =
+            line.substr(kProgramTextStart, end > kProgramTextStart ? end - kProgramTextStart : 0);
     }
     std::u16string text = DecodeText(line, encoding);
     for (char16_t& unit : text) {

@@ -65,8 +65,7 @@ std::vector<std::string> GenerateArguments(const CompilerSettings& settings,
     return arguments;
 }
 
-CompiledSource CompileStatementList(const std::string& sourcePath,
-                                    const CompilerSettings& settings,
+CompiledSource CompileStatementList(const std::string& sourcePath, const CompilerSettings& settings,
                                     const std::string& workFolder, size_t number) {
     const std::string base = workFolder + "/source" + std::to_string(number);
     const std::string preprocessed = base + ".i";

@@ -28,8 +28,7 @@ std::vector<std::string> GenerateArguments(const CompilerSettings& settings,
 
 // Runs both steps with their output in `workFolder` (names made from `number`). Throws
 // CobtraceError, with the compiler's messages, when the source does not compile.
-CompiledSource CompileStatementList(const std::string& sourcePath,
-                                    const CompilerSettings& settings,
+CompiledSource CompileStatementList(const std::string& sourcePath, const CompilerSettings& settings,
                                     const std::string& workFolder, size_t number);
 
 }  // namespace qvrnx::cobtrace

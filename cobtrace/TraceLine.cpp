@@ -78,7 +78,7 @@ TraceLine ParseProgramLine(std::string_view rest) {
     size_t label = rest.rfind(kLineLabel);
     if (label == std::string_view::npos) {
         std::string_view program = TrimRight(rest);
-        if (program.empty()) {
+        if (program.empty() || program.find(' ') != std::string_view::npos) {
             return Unrecognised();
         }
         return TraceLine{TraceLineKind::Program, program, {}, 0};

@@ -2,9 +2,9 @@
 // captured output, and interrupt and quit ignored while the child runs (as system(3) does).
 #include "core/platform/ChildProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
