@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format
-    "$@")
+    gnucobol3 libcli11-dev time "$@")
 
 missing=()
 for package in "${packages[@]}"; do

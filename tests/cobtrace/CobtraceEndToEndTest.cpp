@@ -22,8 +22,8 @@ using testsupport::FileExists;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-const std::vector<std::string> kSources = {"--source", "TESTMAIN.cob", "--source", "TESTSUB.cob",
-                                           "-I",       "copy"};
+const std::vector<std::string> kSources = {"--source",    "TESTMAIN.cob", "--source",
+                                           "TESTSUB.cob", "-I",           "copy"};
 
 std::vector<std::string> Join(std::vector<std::string> first,
                               const std::vector<std::string>& second) {
@@ -97,8 +97,8 @@ TEST_F(CobtraceEndToEndTest, TwoRunsAccumulateToSummedCounts) {
     const std::string first = TraceOfOneRun("first.trace");
     const std::string second = TraceOfOneRun("second.trace");
     const std::string out = scratch_.At("two.cnt");
-    ProcessResult result = Count(Join(kSources, {"--mode", "NUMBER", "--trace", first,
-                                                 "--trace", second, "--out", out}));
+    ProcessResult result = Count(
+        Join(kSources, {"--mode", "NUMBER", "--trace", first, "--trace", second, "--out", out}));
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
 
     const std::string folder = scratch_.At("countlog");
@@ -113,9 +113,8 @@ TEST_F(CobtraceEndToEndTest, TwoRunsAccumulateToSummedCounts) {
     for (const auto& line : units.front()->GetLines()) {
         mainCounts[line.GetLineNumber()] = line.GetRunCount();
     }
-    const std::map<int, int> expectedMain = {{800, -1},  {1000, 2}, {1100, 2}, {1300, 2},
-                                             {1400, 2},  {1500, 2}, {1700, 14}, {2000, 0},
-                                             {2100, 0}};
+    const std::map<int, int> expectedMain = {{800, -1}, {1000, 2},  {1100, 2}, {1300, 2}, {1400, 2},
+                                             {1500, 2}, {1700, 14}, {2000, 0}, {2100, 0}};
     EXPECT_EQ(mainCounts, expectedMain);
     EXPECT_EQ(units.back()->GetProcedureDivisionLine(), 2400);
     EXPECT_EQ(units.back()->GetLines().back().GetRunCount(), 2);
@@ -135,8 +134,7 @@ TEST_F(CobtraceEndToEndTest, TwoRunsAccumulateToSummedCounts) {
     for (const auto& line : sub->GetTestCases().front()->GetProgramUnits().front()->GetLines()) {
         subCounts[line.GetLineNumber()] = line.GetRunCount();
     }
-    const std::map<int, int> expectedSub = {
-        {1700, -1}, {2200, 2}, {2600, 2}, {2700, 2}, {2800, 2}};
+    const std::map<int, int> expectedSub = {{1700, -1}, {2200, 2}, {2600, 2}, {2700, 2}, {2800, 2}};
     EXPECT_EQ(subCounts, expectedSub);
 }
 
@@ -164,12 +162,13 @@ TEST_F(CobtraceEndToEndTest, BadInputIsRefusedWithoutTouchingTheOutput) {
     WriteFileBytes(empty, "");
 
     const size_t openLine = static_cast<size_t>(
-        std::count(traceText.begin(), traceText.begin() + traceText.find(openStatement), '\n') +
-        1);
-    const size_t lastLine = static_cast<size_t>(std::count(traceText.begin(), traceText.end(),
-                                                           '\n'));
+        std::count(traceText.begin(), traceText.begin() + traceText.find(openStatement), '\n') + 1);
+    const size_t lastLine =
+        static_cast<size_t>(std::count(traceText.begin(), traceText.end(), '\n'));
     const size_t firstSubLine = static_cast<size_t>(
-        std::count(traceText.begin(), traceText.begin() + traceText.find("Program-Id:  TESTSUB"), '\n') + 1);
+        std::count(traceText.begin(), traceText.begin() + traceText.find("Program-Id:  TESTSUB"),
+                   '\n') +
+        1);
     struct Case {
         std::string name;
         std::vector<std::string> arguments;
@@ -180,8 +179,7 @@ TEST_F(CobtraceEndToEndTest, BadInputIsRefusedWithoutTouchingTheOutput) {
          {"--source", "TESTMAIN.cob", "-I", "copy", "--trace", trace},
          trace + ":" + std::to_string(firstSubLine) +
              ": program TESTSUB is in none of the sources given"},
-        {"line the statement list lacks",
-         Join(kSources, {"--trace", otherLine}),
+        {"line the statement list lacks", Join(kSources, {"--trace", otherLine}),
          otherLine + ":" + std::to_string(openLine) +
              ": program TESTSUB ran OPEN at TESTSUB.cob:25"},
         {"trace cut short", Join(kSources, {"--trace", cut}),
@@ -207,8 +205,8 @@ TEST_F(CobtraceEndToEndTest, BadInputIsRefusedWithoutTouchingTheOutput) {
         EXPECT_EQ(scratch_.Entries().size(), entriesBefore + 1) << "a file was left behind";
     }
     // The compiler's own message names the line at fault.
-    ProcessResult broken = Count({"--source", "BROKEN.cob", "--trace", trace, "--out",
-                                  scratch_.At("broken.cnt")});
+    ProcessResult broken =
+        Count({"--source", "BROKEN.cob", "--trace", trace, "--out", scratch_.At("broken.cnt")});
     EXPECT_NE(broken.standardError.find("BROKEN.cob:4: error:"), std::string::npos)
         << broken.standardError;
     EXPECT_FALSE(FileExists(scratch_.At("broken.cnt")));

@@ -27,8 +27,7 @@ std::string ProgramPath(const std::string& program) {
     return std::string(QVRNX_COBOL_PROGRAMS) + "/" + program;
 }
 
-ProcessResult RunCobtrace(const std::vector<std::string>& arguments,
-                          const ScratchFolder& scratch) {
+ProcessResult RunCobtrace(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
     ProcessRequest request;
     request.program = std::string(QVRNX_BIN_DIR) + "/qvrnx-cobtrace";
     request.arguments = arguments;
@@ -53,7 +52,8 @@ ProcessResult RunAccumulation(const std::string& countFile, const std::string& c
     std::filesystem::create_directories(countLogFolder);
     const std::string settings = scratch.At("settings.reg");
     testsupport::WriteFileBytes(
-        settings, "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n\"UseCopyWord\"=dword:00000001\n");
+        settings,
+        "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n\"UseCopyWord\"=dword:00000001\n");
     ProcessRequest request;
     request.program = std::string(QVRNX_BIN_DIR) + "/QVRNXC64";
     request.arguments = {"/OUT", countLogFolder, "/MODE", mode, "/CODE", "UTF8", countFile};

@@ -24,12 +24,9 @@ std::vector<ListingSection> Sections() {
     outer.date = u"2026-03-01";
     outer.time = u"10:00:00";
     outer.rows = {
-        {u"000100", u"OUTER", true, 0},
-        {u"000200", u"PERFORM P 12 TIMES", false, 1},
-        {u"1-2", u"ADD 1 TO N", false, 12},
-        {u"000400", u"STOP RUN.", false, 1},
-        {u"000500", u"INNER", true, 0},
-        {u"000600", u"DISPLAY 'NEVER'", false, 0},
+        {u"000100", u"OUTER", true, 0},     {u"000200", u"PERFORM P 12 TIMES", false, 1},
+        {u"1-2", u"ADD 1 TO N", false, 12}, {u"000400", u"STOP RUN.", false, 1},
+        {u"000500", u"INNER", true, 0},     {u"000600", u"DISPLAY 'NEVER'", false, 0},
     };
     outer.statements = 4;
     outer.executed = 3;
@@ -126,9 +123,9 @@ TEST(CountPageLayoutTest, TheCountReaderTakesEveryRowAcrossPageBreaks) {
     EXPECT_EQ(copyLine.GetRunCount(), 12);
 
     CQVRNXProgramInf& second = *reader.GetPrograms().back();
-    EXPECT_EQ(second.GetTestCases().front()->GetProgramUnits().front()->GetLines().back()
-                  .GetRunCount(),
-              1234567);
+    EXPECT_EQ(
+        second.GetTestCases().front()->GetProgramUnits().front()->GetLines().back().GetRunCount(),
+        1234567);
     reader.RemoveAll();
 }
 

@@ -35,8 +35,8 @@ CompiledSource Program() {
 
 std::string Located(const char* program, const std::string& what, int line) {
     char text[160];
-    std::snprintf(text, sizeof text, "Program-Id:  %-16s %-42.42s Line: %6d", program,
-                  what.c_str(), line);
+    std::snprintf(text, sizeof text, "Program-Id:  %-16s %-42.42s Line: %6d", program, what.c_str(),
+                  line);
     return text;
 }
 

@@ -47,8 +47,8 @@ TEST(ExpansionLayoutTest, NumbersNestedAndRepeatedCopies) {
     std::vector<Place> places;
     for (size_t position = 0; position < layout.PlaceCount(); ++position) {
         const SourcePlace& place = layout.PlaceAt(position);
-        places.push_back(Place{layout.Files()[static_cast<size_t>(place.file)], place.line,
-                               place.expansion});
+        places.push_back(
+            Place{layout.Files()[static_cast<size_t>(place.file)], place.line, place.expansion});
     }
     const std::vector<Place> expected = {
         {"NEST.cob", 1, 0},      {"NEST.cob", 2, 0},      {"NEST.cob", 3, 0},

@@ -16,8 +16,12 @@ TEST(StatementTextTest, SequenceNumbersOfColumnsOneToSix) {
         const char* line;
         int number;
     };
-    const Case cases[] = {{"000120     MOVE", 120}, {"  12AB     MOVE", 12}, {"ABCDEF MOVE", 0},
-                          {"      * comment", 0},   {"0042", 42},            {"", 0}};
+    const Case cases[] = {{"000120     MOVE", 120},
+                          {"  12AB     MOVE", 12},
+                          {"ABCDEF MOVE", 0},
+                          {"      * comment", 0},
+                          {"0042", 42},
+                          {"", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(SequenceNumber(c.line), c.number) << c.line;
     }
@@ -38,10 +42,10 @@ TEST(StatementTextTest, ProgramTextOfALine) {
         {"   MOVE A TO B.  ", false, TextEncoding::Utf8, u"MOVE A TO B."},
         {"000100", true, TextEncoding::Utf8, u""},
         // A character across column 72 is left out whole.
-        {"000100 " + std::string(64, 'X') + "\xE7\xB5\x90" + "12345678", true,
-         TextEncoding::Utf8, std::u16string(64, u'X')},
-        {"000100 " + std::string(64, 'X') + "\x8C\x8B" + "12345678", true,
-         TextEncoding::ShiftJis, std::u16string(64, u'X')},
+        {"000100 " + std::string(64, 'X') + "\xE7\xB5\x90" + "12345678", true, TextEncoding::Utf8,
+         std::u16string(64, u'X')},
+        {"000100 " + std::string(64, 'X') + "\x8C\x8B" + "12345678", true, TextEncoding::ShiftJis,
+         std::u16string(64, u'X')},
         {"000100     DISPLAY '\x8C\x8B\x89\xCA'.", true, TextEncoding::ShiftJis,
          u"DISPLAY '結果'."},
     };
