@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format
-    libacl1-dev acl qt6-base-dev
+    libacl1-dev acl qt6-base-dev gnucobol3 libcli11-dev time
     "$@")
 
 missing=()
