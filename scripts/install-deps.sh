@@ -3,10 +3,10 @@
 # Further package names given as arguments are installed too (e.g. clang for fuzzing).
 set -euo pipefail
 
-# The second line is the Windows build (scripts/build-windows.sh): the mingw-w64 cross compiler,
+# The third line is the Windows build (scripts/build-windows.sh): the mingw-w64 cross compiler,
 # wine to run its programs, the GoogleTest sources to build with it, zip for the release.
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format
-    libacl1-dev acl qt6-base-dev
+    libacl1-dev acl qt6-base-dev gnucobol3 libcli11-dev time
     g++-mingw-w64-x86-64-posix wine wine64 googletest zip
     "$@")
 
