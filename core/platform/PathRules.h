@@ -29,15 +29,20 @@ bool IsDriveRoot(std::u16string_view path);
 std::u16string CurrentFolder();
 
 // An absolute path made from `path`: returned as is when already absolute, else joined to the
-// current folder. Not canonicalised.
+// current folder. Not canonicalised on POSIX; Windows qualifies the path as the system does
+// (GetFullPathNameW), which also takes "\name" to the current drive and "C:name" to the current
+// folder of drive C.
 std::u16string MakeAbsolute(std::u16string_view path);
 
 // Lexical normal form: repeated separators folded, "." dropped, ".." removes the part before
-// it (never above the root), no trailing separator except for the root itself.
+// it (never above the root), no trailing separator except for the root itself. Windows spells
+// every separator "\" and keeps a drive ("C:\") or a UNC share ("\\server\share\") as the
+// root.
 std::u16string Canonicalize(std::u16string_view path);
 
-// A path cut into folder (up to and including the last separator), name (without extension)
-// and extension (from the last "." of the file part, including the dot; empty if none).
+// A path cut into folder (up to and including the last separator, or a drive "C:" without
+// one), name (without extension) and extension (from the last "." of the file part, including
+// the dot; empty if none).
 struct PathParts {
     std::u16string folder;
     std::u16string name;

@@ -102,8 +102,9 @@ std::u16string Canonicalize(std::u16string_view path) {
         result.append(part);
         first = false;
     }
+    // push_back rather than assigning u".": GCC 12 at -O3 warns about the assignment (-Wrestrict).
     if (result.empty())
-        result = u".";
+        result.push_back(u'.');
     return result;
 }
 
