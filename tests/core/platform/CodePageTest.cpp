@@ -43,6 +43,12 @@ TEST(CodePageTest, Cp932ToUtf16) {
          "B",
          u"A\u30FBB"},
         {"lead byte before a byte that cannot trail", "\x93 x", u"\u30FB x"},
+        {"unassigned pair: one replacement, then the second byte",
+         "\x85\x40"
+         "A",
+         u"\u30FB@A"},
+        {"unassigned single bytes", "\xA0\xFD\xFE\xFF", u"\u30FB\u30FB\u30FB\u30FB"},
+        {"user-defined area", "\xF0\x40", u"\uE000"},
         {"empty", "", u""},
     };
     for (const DecodeCase& c : cases) {
@@ -87,6 +93,16 @@ TEST(CodePageTest, Utf16ToCp932) {
         {"full-width tilde", u"\uFF5E", "81 60"},
         {"ASCII", u"A1 ", "41 31 20"},
         {"no code page 932 form", u"A\u00E9B", "41 3F 42"},
+        {"no form and no look-alike", u"\u0080\uF8F0\u00C0", "3F 3F 3F"},
+        // JIS characters written with the form of their code page 932 twin.
+        {"yen sign", u"\u00A5", "5C"},
+        {"overline", u"\u203E", "7E"},
+        {"wave dash", u"\u301C", "81 60"},
+        {"minus sign", u"\u2212", "81 7C"},
+        {"em dash", u"\u2014", "81 5C"},
+        {"double vertical line", u"\u2016", "81 61"},
+        {"cent, pound and not signs", u"\u00A2\u00A3\u00AC", "81 91 81 92 81 CA"},
+        {"NEC row 13 and IBM extension", u"\u2252\u2170", "81 E0 FA 40"},
         {"supplementary character is one character", u"\U0001F600", "3F"},
         {"lone high surrogate",
          u"\xD800"
