@@ -7,7 +7,7 @@
 #include "accumulate/AccumulateMessageIds.h"
 #include "accumulate/IntegerFormat.h"
 #include "core/accumulation/Accumulation.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"

@@ -7,7 +7,7 @@
 
 #include "accumulate/QvrnData.h"
 #include "core/countfile/SysCount.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

@@ -13,7 +13,7 @@
 #include "core/countlog/CountLogFile.h"
 #include "core/platform/Console.h"
 #include "core/platform/FileSystem.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::bench {
 namespace {

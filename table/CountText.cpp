@@ -1,7 +1,7 @@
 // CountText.cpp - fills a printf-style text that holds counts as "%d".
 #include "table/CountText.h"
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

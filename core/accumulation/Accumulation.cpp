@@ -14,7 +14,7 @@
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"

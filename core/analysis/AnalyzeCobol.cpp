@@ -5,7 +5,7 @@
 #include <new>
 
 #include "core/analysis/CobolSourceScanner.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/text/WorkFileLineReader.h"

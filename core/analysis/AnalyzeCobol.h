@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/analysis/CobolProgramInf.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/TestCaseInf.h"
 
 namespace qvrnx {

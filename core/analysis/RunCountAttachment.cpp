@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

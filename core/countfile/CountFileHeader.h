@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/countfile/CountFileLine.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx::countfile {
 

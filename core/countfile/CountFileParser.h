@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/countfile/CopyWordTree.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 
 namespace qvrnx::countfile {

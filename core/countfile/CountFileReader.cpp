@@ -5,7 +5,7 @@
 
 #include "core/countfile/CountFileLine.h"
 #include "core/countfile/ProgressSink.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx::countfile {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 
 namespace qvrnx {

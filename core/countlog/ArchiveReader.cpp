@@ -2,7 +2,7 @@
 #include "core/countlog/ArchiveReader.h"
 
 #include "core/countlog/ArchiveFormat.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/countlog/CountLogRecords.h"
 #include "core/countlog/FileByteSource.h"
 #include "core/countlog/ReplacingFileSink.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/platform/File.h"
 
 namespace qvrnx {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 

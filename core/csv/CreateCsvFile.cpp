@@ -6,7 +6,7 @@
 #include "core/csv/CsvRowWriter.h"
 #include "core/csv/LineFormWriter.h"
 #include "core/csv/TestCaseListWriter.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/figures/ExclusionMap.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Clock.h"
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/csv/DateFormats.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

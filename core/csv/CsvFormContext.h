@@ -8,8 +8,8 @@
 
 #include "core/csv/CreateCsvFile.h"
 #include "core/csv/CsvRowWriter.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/platform/Clock.h"
 
 namespace qvrnx {

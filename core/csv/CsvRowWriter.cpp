@@ -2,7 +2,7 @@
 #include "core/csv/CsvRowWriter.h"
 
 #include "core/csv/CreateCsvFile.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/text/Utf16Bytes.h"
 
 namespace qvrnx {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 
 namespace qvrnx {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/figures/ExclusionMap.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

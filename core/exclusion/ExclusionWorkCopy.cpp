@@ -1,7 +1,7 @@
 // ExclusionWorkCopy.cpp - an exclusion file read through its UTF-16 working copy.
 #include "core/exclusion/ExclusionWorkCopy.h"
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/text/WorkFiles.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 
 namespace qvrnx {

@@ -2,7 +2,7 @@
 #include "core/messages/CatalogueParser.h"
 
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

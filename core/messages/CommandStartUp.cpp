@@ -10,7 +10,7 @@
 #include "core/platform/KeepAwake.h"
 #include "core/platform/Language.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

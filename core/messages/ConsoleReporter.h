@@ -1,7 +1,7 @@
 // ConsoleReporter.h - prints reported messages on standard output, one line each.
 #pragma once
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

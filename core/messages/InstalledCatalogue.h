@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

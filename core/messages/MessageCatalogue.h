@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/messages/CatalogueParser.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

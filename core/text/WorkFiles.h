@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

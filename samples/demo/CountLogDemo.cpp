@@ -19,7 +19,7 @@
 #include "core/platform/Language.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace qvrnx {

@@ -7,7 +7,7 @@
 
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 namespace qvrnx::fuzz {

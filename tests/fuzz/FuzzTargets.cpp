@@ -11,13 +11,13 @@
 #include "core/analysis/AnalyzeCobol.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/TemporaryFile.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "core/text/Utf8Decoder.h"
 
 namespace qvrnx::fuzz {

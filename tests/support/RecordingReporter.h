@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx::testsupport {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TableTestSupport.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "table/FileFinder.h"
 
 namespace qvrnx {

@@ -11,7 +11,7 @@
 #include "TableTestSupport.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "TableTestSupport.h"
-#include "core/messages/Reporter.h"
-#include "core/text/Unicode.h"
+#include "core/base/Reporter.h"
+#include "core/base/Unicode.h"
 #include "table/SourceProgramId.h"
 #include "tests/support/RecordingReporter.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "table/TableMessageIds.h"
 
 namespace qvrnx {

@@ -14,7 +14,7 @@
 #include "TableTestSupport.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "core/text/Utf16Bytes.h"
 #include "tests/support/ProcessRunner.h"
 

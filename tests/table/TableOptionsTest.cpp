@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TableTestSupport.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "table/TableOptions.h"
 
 namespace qvrnx {

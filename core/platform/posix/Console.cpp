@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/platform/posix/Iconv.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

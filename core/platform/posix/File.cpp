@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "core/platform/posix/UniqueFile.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

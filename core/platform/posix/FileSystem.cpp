@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/platform/PathRules.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

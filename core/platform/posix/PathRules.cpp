@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

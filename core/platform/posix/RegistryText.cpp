@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/platform/PathRules.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform::posix {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

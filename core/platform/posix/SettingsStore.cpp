@@ -11,7 +11,7 @@
 #include "core/platform/PathRules.h"
 #include "core/platform/ReplacingFileWriter.h"
 #include "core/platform/posix/RegistryText.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

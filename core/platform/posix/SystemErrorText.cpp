@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/platform/posix/Iconv.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "core/platform/posix/UniqueFile.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 

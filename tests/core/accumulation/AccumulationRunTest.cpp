@@ -14,7 +14,7 @@
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/analysis/CobolProgramInf.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/TestCaseInf.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"

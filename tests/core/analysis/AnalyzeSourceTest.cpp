@@ -7,7 +7,7 @@
 
 #include "AnalysisTestSupport.h"
 #include "core/analysis/AnalyzeCobol.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

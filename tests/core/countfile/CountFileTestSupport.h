@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/countfile/ProgressSink.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 

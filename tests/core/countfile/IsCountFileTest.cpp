@@ -13,7 +13,7 @@
 #include "core/countfile/CountFileParser.h"
 #include "core/countfile/CountFileReader.h"
 #include "core/countfile/SysCount.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"

@@ -12,7 +12,7 @@
 #include "CountFileTestSupport.h"
 #include "core/countfile/SysCount.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/countlog/ArchiveWriter.h"
 #include "core/countlog/ByteSink.h"
 #include "core/countlog/ByteSource.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 namespace {

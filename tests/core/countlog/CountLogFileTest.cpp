@@ -14,8 +14,8 @@
 #include "HexBytes.h"
 #include "TemporaryFolder.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
-#include "core/text/Unicode.h"
+#include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

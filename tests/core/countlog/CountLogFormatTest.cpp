@@ -9,7 +9,7 @@
 #include "CountLogTrees.h"
 #include "HexBytes.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 namespace {

@@ -14,11 +14,11 @@
 #include "TemporaryFolder.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

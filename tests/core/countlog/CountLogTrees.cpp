@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::test {
 namespace {

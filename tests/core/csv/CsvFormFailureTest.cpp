@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CsvTestSupport.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 

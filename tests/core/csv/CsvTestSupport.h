@@ -13,8 +13,8 @@
 
 #include "core/csv/CreateCsvFile.h"
 #include "core/messages/CatalogueParser.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 

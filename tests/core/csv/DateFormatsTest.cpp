@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -9,7 +9,7 @@
 #include "ExclusionTestSupport.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::test {
 namespace {

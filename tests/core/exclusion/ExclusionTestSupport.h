@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/messages/CatalogueParser.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::test {

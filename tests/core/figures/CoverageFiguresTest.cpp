@@ -7,7 +7,7 @@
 
 #include "FiguresTestSupport.h"
 #include "core/figures/CoverageFigures.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

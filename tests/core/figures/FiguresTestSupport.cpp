@@ -1,7 +1,7 @@
 // FiguresTestSupport.cpp - helpers of the merge and figures tests.
 #include "FiguresTestSupport.h"
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::test {
 namespace {

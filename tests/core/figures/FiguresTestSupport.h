@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 

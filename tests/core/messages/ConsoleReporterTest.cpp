@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/messages/InstalledCatalogue.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "core/messages/InstalledCatalogue.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

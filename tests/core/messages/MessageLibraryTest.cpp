@@ -12,7 +12,7 @@
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform::test_support {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::testing {

@@ -1,5 +1,5 @@
 // Unicode.cpp - plain UTF-8 <-> UTF-16 conversion.
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -1,5 +1,5 @@
 // CoreErrors.cpp - mapping of operating-system error numbers to file causes.
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 #include <cerrno>
 
