@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "accumulate/QvrnData.h"
-#include "core/countfile/SysCount.h"
 #include "core/base/Reporter.h"
+#include "core/countfile/SysCount.h"
 
 namespace qvrnx {
 

@@ -10,10 +10,10 @@
 #include "bench/GeneratorOptions.h"
 #include "bench/SyntheticFiles.h"
 #include "bench/SyntheticProgram.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/platform/Console.h"
 #include "core/platform/FileSystem.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx::bench {
 namespace {

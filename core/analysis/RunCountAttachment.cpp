@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/messages/MessageIds.h"
 #include "core/base/Unicode.h"
+#include "core/messages/MessageIds.h"
 
 namespace qvrnx {
 namespace {

@@ -1,13 +1,20 @@
-// ProgressText.h - receives the progress texts of a long job (a status line in the GUI).
+// Progress.h - how a long job tells its progress: the step it is on (a status line in the GUI)
+// and how far a long read has come (a progress bar).
 #pragma once
 
 namespace qvrnx {
 
-class ProgressText {
+// A job calls what it has to tell; a receiver overrides what it shows and ignores the rest.
+class Progress {
   public:
-    virtual ~ProgressText() = default;
-    // `messageId` names the catalogue text to show ("The COBOL source file is being read.").
-    virtual void SetProgressText(int messageId) = 0;
+    virtual ~Progress() = default;
+
+    // A new step begins; `messageId` names the catalogue text to show ("The COBOL source file
+    // is being read.").
+    virtual void SetProgressText(int messageId) { static_cast<void>(messageId); }
+
+    // How far the current step has come, in thousandths of the whole (1 to 1000).
+    virtual void SetProgress(int perMille) { static_cast<void>(perMille); }
 };
 
 }  // namespace qvrnx

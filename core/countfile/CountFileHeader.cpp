@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/countfile/CountFileReader.h"
 #include "core/base/CoreErrors.h"
+#include "core/countfile/CountFileReader.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/countfile/CountFileLine.h"
 #include "core/base/Reporter.h"
+#include "core/countfile/CountFileLine.h"
 
 namespace qvrnx::countfile {
 

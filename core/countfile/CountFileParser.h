@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/countfile/CopyWordTree.h"
 #include "core/base/Reporter.h"
+#include "core/countfile/CopyWordTree.h"
 #include "core/model/ProgramInf.h"
 
 namespace qvrnx::countfile {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "core/countfile/CountFileLine.h"
-#include "core/countfile/ProgressSink.h"
 #include "core/base/CoreErrors.h"
+#include "core/base/Progress.h"
+#include "core/countfile/CountFileLine.h"
 
 namespace qvrnx::countfile {
 namespace {
@@ -40,12 +40,12 @@ bool CountFileReader::SkipToSeparator() {
 }
 
 void CountFileReader::ReportProgress() const {
-    if (sink_ == nullptr || Length() <= 0) {
+    if (progress_ == nullptr || Length() <= 0) {
         return;
     }
     const int64_t perMille = std::min(Position() * kWhole / Length(), kWhole);
     if (perMille > 0) {
-        sink_->SetProgress(static_cast<int>(perMille));
+        progress_->SetProgress(static_cast<int>(perMille));
     }
 }
 

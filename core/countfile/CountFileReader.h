@@ -14,14 +14,14 @@
 
 namespace qvrnx {
 
-class ProgressSink;
+class Progress;
 
 namespace countfile {
 
 class CountFileReader {
   public:
-    // `sink` (may be null) receives the progress in thousandths after every line read.
-    explicit CountFileReader(ProgressSink* sink = nullptr) : sink_(sink) {}
+    // `progress` (may be null) receives the progress in thousandths after every line read.
+    explicit CountFileReader(Progress* progress = nullptr) : progress_(progress) {}
 
     // Opens the working copy for reading (others may read, nobody may write): 0 or the
     // operating system's error number.
@@ -44,7 +44,7 @@ class CountFileReader {
     void ReportProgress() const;
 
     WorkFileLineReader lines_;
-    ProgressSink* sink_;
+    Progress* progress_;
 };
 
 }  // namespace countfile

@@ -57,7 +57,7 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
     }
     const WorkFileRemover remover(workPath);
     try {
-        countfile::CountFileReader reader(progressSink_);
+        countfile::CountFileReader reader(progress_);
         if (const int error = reader.Open(workPath)) {
             countfile::ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
             return kReadFailed;

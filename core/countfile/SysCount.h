@@ -17,7 +17,7 @@
 
 namespace qvrnx {
 
-class ProgressSink;
+class Progress;
 
 class CQVRNXSysCount {
   public:
@@ -57,7 +57,7 @@ class CQVRNXSysCount {
     Programs& GetPrograms() { return programs_; }
     CopyWordPrograms& GetCopyWordPrograms() { return copyWordPrograms_; }
 
-    void SetProgressSink(ProgressSink* sink) { progressSink_ = sink; }
+    void SetProgress(Progress* progress) { progress_ = progress; }
     void SetCopyWordMode(int32_t mode) { copyWordMode_ = mode; }
     int32_t GetCopyWordMode() const { return copyWordMode_; }
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
@@ -73,7 +73,7 @@ class CQVRNXSysCount {
   private:
     Reporter& reporter_;
     int32_t xcobolHeader_ = 0;
-    ProgressSink* progressSink_ = nullptr;
+    Progress* progress_ = nullptr;
     std::u16string countFileName_;
     std::u16string countLogFolder_;
     Programs programs_;

@@ -1,6 +1,7 @@
 // CountLogFile.cpp - storing and loading COUNTLOG files and their in-memory form.
 #include "core/countlog/CountLogFile.h"
 
+#include "core/base/CoreErrors.h"
 #include "core/countlog/ArchiveReader.h"
 #include "core/countlog/ArchiveWriter.h"
 #include "core/countlog/ByteSink.h"
@@ -9,7 +10,6 @@
 #include "core/countlog/CountLogRecords.h"
 #include "core/countlog/FileByteSource.h"
 #include "core/countlog/ReplacingFileSink.h"
-#include "core/base/CoreErrors.h"
 #include "core/platform/File.h"
 
 namespace qvrnx {

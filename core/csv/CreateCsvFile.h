@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/figures/ExclusionMap.h"
 #include "core/base/Progress.h"
 #include "core/base/Reporter.h"
+#include "core/figures/ExclusionMap.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Clock.h"
 
@@ -55,7 +55,7 @@ struct CsvFormRequest {
 
 class CQVRNXCreateCSVFile {
   public:
-    explicit CQVRNXCreateCSVFile(Reporter& reporter, ProgressText* progress = nullptr);
+    explicit CQVRNXCreateCSVFile(Reporter& reporter, Progress* progress = nullptr);
 
     // Writes the form: 0 (the caller shows 20313 with the CSV path), or -1 after the failing
     // step's message and 10024; when no working file can be made, -1 after that message
@@ -65,7 +65,7 @@ class CQVRNXCreateCSVFile {
 
   private:
     Reporter& reporter_;
-    ProgressText* progress_;
+    Progress* progress_;
 };
 
 // The field in double quotes with every double quote inside it doubled.

@@ -3,19 +3,19 @@
 
 #include <utility>
 
-#include "core/csv/DateFormats.h"
 #include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
+#include "core/csv/DateFormats.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 
 CsvFormContext::CsvFormContext(const CsvFormRequest& request, Reporter& reporter,
-                               ProgressText* progress, std::u16string workPath)
+                               Progress* progress, std::u16string workPath)
     : request_(request),
       reporter_(reporter),
       progress_(progress),

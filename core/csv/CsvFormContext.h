@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "core/csv/CreateCsvFile.h"
-#include "core/csv/CsvRowWriter.h"
 #include "core/base/Progress.h"
 #include "core/base/Reporter.h"
+#include "core/csv/CreateCsvFile.h"
+#include "core/csv/CsvRowWriter.h"
 #include "core/platform/Clock.h"
 
 namespace qvrnx {
 
 class CsvFormContext {
   public:
-    CsvFormContext(const CsvFormRequest& request, Reporter& reporter, ProgressText* progress,
+    CsvFormContext(const CsvFormRequest& request, Reporter& reporter, Progress* progress,
                    std::u16string workPath);
 
     const CsvFormRequest& Request() const { return request_; }
@@ -44,7 +44,7 @@ class CsvFormContext {
   private:
     const CsvFormRequest& request_;
     Reporter& reporter_;
-    ProgressText* progress_;
+    Progress* progress_;
     int uiLanguage_;
     int userLanguage_;
     platform::LocalTime creationTime_;

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "core/platform/Language.h"
 #include "core/base/Unicode.h"
+#include "core/platform/Language.h"
 
 namespace qvrnx {
 namespace {

@@ -146,7 +146,7 @@ bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16stri
 
 }  // namespace
 
-CQVRNXCreateException::CQVRNXCreateException(Reporter& reporter, ProgressText* progress)
+CQVRNXCreateException::CQVRNXCreateException(Reporter& reporter, Progress* progress)
     : reporter_(reporter), progress_(progress) {}
 
 int CQVRNXCreateException::WriteExceptionFile(std::u16string_view outputPath,

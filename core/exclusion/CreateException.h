@@ -20,7 +20,7 @@ class CQVRNXCreateException {
     static constexpr int kFailed = -1;
     static constexpr int kNothingUnexecuted = -2;
 
-    CQVRNXCreateException(Reporter& reporter, ProgressText* progress = nullptr);
+    CQVRNXCreateException(Reporter& reporter, Progress* progress = nullptr);
 
     void SetSourcePath(std::u16string_view path) { sourcePath_ = path; }
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
@@ -37,7 +37,7 @@ class CQVRNXCreateException {
     void ShowProgress(int messageId);
 
     Reporter& reporter_;
-    ProgressText* progress_;
+    Progress* progress_;
     std::u16string sourcePath_;
     std::u16string workFolder_;
     int32_t sourceEncoding_ = 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/figures/ExclusionMap.h"
 #include "core/base/Reporter.h"
+#include "core/figures/ExclusionMap.h"
 
 namespace qvrnx {
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/base/Unicode.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MissingLibraryNotice.h"
@@ -10,7 +11,6 @@
 #include "core/platform/KeepAwake.h"
 #include "core/platform/Language.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

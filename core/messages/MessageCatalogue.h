@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/CatalogueParser.h"
 #include "core/base/Reporter.h"
+#include "core/messages/CatalogueParser.h"
 
 namespace qvrnx {
 

@@ -2,9 +2,9 @@
 // missing.
 #include "core/messages/MissingLibraryNotice.h"
 
+#include "core/base/Unicode.h"
 #include "core/messages/MessageFormat.h"
 #include "core/platform/Language.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
 #include "core/messages/ConsoleReporter.h"
@@ -19,7 +20,6 @@
 #include "core/platform/Language.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

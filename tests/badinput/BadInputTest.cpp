@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Language.h"
-#include "core/base/Unicode.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace qvrnx {

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "core/analysis/AnalyzeCobol.h"
+#include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/base/CoreErrors.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/TemporaryFile.h"
-#include "core/base/Unicode.h"
 #include "core/text/Utf8Decoder.h"
 
 namespace qvrnx::fuzz {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
-#include "core/base/Unicode.h"
 #include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
 

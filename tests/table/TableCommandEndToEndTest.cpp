@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
-#include "core/base/Unicode.h"
 #include "core/text/Utf16Bytes.h"
 #include "tests/support/ProcessRunner.h"
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/platform/posix/Iconv.h"
 #include "core/base/Unicode.h"
+#include "core/platform/posix/Iconv.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "core/platform/posix/UniqueFile.h"
 #include "core/base/Unicode.h"
+#include "core/platform/posix/UniqueFile.h"
 
 namespace qvrnx::platform {
 namespace {

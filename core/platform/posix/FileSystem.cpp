@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/platform/PathRules.h"
 #include "core/base/Unicode.h"
+#include "core/platform/PathRules.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/platform/PathRules.h"
 #include "core/base/Unicode.h"
+#include "core/platform/PathRules.h"
 
 namespace qvrnx::platform::posix {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "AccumulationTestSupport.h"
 #include "core/accumulation/Accumulation.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -8,22 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/countfile/ProgressSink.h"
 #include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::testing {
 
+using testsupport::RecordingProgress;
 using testsupport::RecordingReporter;
-
-// Keeps every progress value.
-class RecordingProgressSink : public ProgressSink {
-  public:
-    void SetProgress(int perMille) override { values.push_back(perMille); }
-
-    std::vector<int> values;
-};
 
 // A fresh folder below the system's temporary folder with an empty "work" folder inside,
 // removed with everything in it.

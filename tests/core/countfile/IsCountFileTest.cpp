@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "CountFileTestSupport.h"
+#include "core/base/CoreErrors.h"
 #include "core/countfile/CountFileHeader.h"
 #include "core/countfile/CountFileParser.h"
 #include "core/countfile/CountFileReader.h"
 #include "core/countfile/SysCount.h"
-#include "core/base/CoreErrors.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "CountFileTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
 #include "core/messages/MessageIds.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {
@@ -301,8 +301,8 @@ TEST_F(SysCountReadTest, EmptyFileHoldsNoProgram) {
     testing::WriteFileBytes(PathOf("empty.txt"), "");
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    testing::RecordingProgressSink progress;
-    reader.SetProgressSink(&progress);
+    testing::RecordingProgress progress;
+    reader.SetProgress(&progress);
     EXPECT_EQ(reader.ReadCountFile(PathOf("empty.txt").u16string()), CQVRNXSysCount::kReadFailed);
     EXPECT_EQ(reporter_.Ids(), std::vector<int>({msg::kCountFileNoProgramInfo}));
     EXPECT_TRUE(progress.values.empty());
@@ -334,8 +334,8 @@ TEST_F(SysCountReadTest, ProgressFollowsEveryLineUpTo1000) {
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
     reader.SetSourceIsUtf8(1);
-    testing::RecordingProgressSink progress;
-    reader.SetProgressSink(&progress);
+    testing::RecordingProgress progress;
+    reader.SetProgress(&progress);
     ASSERT_EQ(reader.ReadCountFile(FixturePath("payroll_utf8.txt")), CQVRNXSysCount::kReadOk);
 
     EXPECT_EQ(progress.values, expected);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "HexBytes.h"
+#include "core/base/CoreErrors.h"
 #include "core/countlog/ArchiveClass.h"
 #include "core/countlog/ArchiveReader.h"
 #include "core/countlog/ArchiveWriter.h"
 #include "core/countlog/ByteSink.h"
 #include "core/countlog/ByteSource.h"
-#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 namespace {

@@ -13,9 +13,9 @@
 #include "CountLogTrees.h"
 #include "HexBytes.h"
 #include "TemporaryFolder.h"
-#include "core/countlog/CountLogFile.h"
 #include "core/base/CoreErrors.h"
 #include "core/base/Unicode.h"
+#include "core/countlog/CountLogFile.h"
 
 namespace qvrnx {
 namespace {

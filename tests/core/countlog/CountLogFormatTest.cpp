@@ -8,8 +8,8 @@
 
 #include "CountLogTrees.h"
 #include "HexBytes.h"
-#include "core/countlog/CountLogFile.h"
 #include "core/base/CoreErrors.h"
+#include "core/countlog/CountLogFile.h"
 
 namespace qvrnx {
 namespace {

@@ -12,13 +12,13 @@
 
 #include "CountLogTrees.h"
 #include "TemporaryFolder.h"
+#include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/base/CoreErrors.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

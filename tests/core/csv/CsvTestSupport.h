@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "core/csv/CreateCsvFile.h"
-#include "core/messages/CatalogueParser.h"
 #include "core/base/Progress.h"
 #include "core/base/Reporter.h"
+#include "core/csv/CreateCsvFile.h"
+#include "core/messages/CatalogueParser.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::csvtest {
 
 using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-using RecordingProgress = ::qvrnx::testsupport::RecordingProgressText;
+using RecordingProgress = ::qvrnx::testsupport::RecordingProgress;
 
 // Installs one half of the real catalogue sources (the shared messages and the form texts),
 // followed by the entries of `extraSource` in the same format.

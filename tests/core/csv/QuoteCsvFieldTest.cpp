@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/csv/CreateCsvFile.h"
 #include "core/base/Unicode.h"
+#include "core/csv/CreateCsvFile.h"
 
 namespace qvrnx {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "ExclusionTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/exclusion/CreateException.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {
@@ -130,7 +130,7 @@ const std::vector<int> kAllProgressTexts = {msg::kExclusionProgressMerging,
 class WriterFixture {
   public:
     int Write(const CQVRNXProgramInf& program, const std::string& source, bool outputUtf8,
-              ProgressText* progress) {
+              Progress* progress) {
         CQVRNXCreateException writer(reporter, progress);
         writer.SetSourcePath(Utf8ToUtf16(FixturePath(source)));
         writer.SetWorkFolder(work.Path16());

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ExclusionTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/base/Unicode.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx::test {
 namespace {

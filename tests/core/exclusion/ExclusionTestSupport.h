@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/messages/CatalogueParser.h"
 #include "core/base/Progress.h"
 #include "core/base/Reporter.h"
+#include "core/messages/CatalogueParser.h"
 #include "tests/support/RecordingReporter.h"
 
 namespace qvrnx::test {
 
 using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-using RecordingProgress = ::qvrnx::testsupport::RecordingProgressText;
+using RecordingProgress = ::qvrnx::testsupport::RecordingProgress;
 
 class ScratchFolder {
   public:

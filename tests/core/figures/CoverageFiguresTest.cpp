@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FiguresTestSupport.h"
-#include "core/figures/CoverageFigures.h"
 #include "core/base/Unicode.h"
+#include "core/figures/CoverageFigures.h"
 
 namespace qvrnx {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/messages/InstalledCatalogue.h"
 #include "core/base/Unicode.h"
+#include "core/messages/InstalledCatalogue.h"
 
 namespace qvrnx {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "core/messages/InstalledCatalogue.h"
 #include "core/base/Unicode.h"
+#include "core/messages/InstalledCatalogue.h"
 
 namespace qvrnx {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {
