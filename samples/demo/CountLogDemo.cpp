@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ConsoleReporter.h"
+#include "cli/MissingLibraryNotice.h"
 #include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/messages/ConsoleReporter.h"
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/messages/MissingLibraryNotice.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Console.h"
 #include "core/platform/Language.h"

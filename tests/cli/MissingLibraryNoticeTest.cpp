@@ -1,5 +1,5 @@
 // MissingLibraryNoticeTest.cpp - the notice for a missing message library in each language.
-#include "core/messages/MissingLibraryNotice.h"
+#include "cli/MissingLibraryNotice.h"
 
 #include <gtest/gtest.h>
 

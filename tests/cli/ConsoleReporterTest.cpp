@@ -1,5 +1,5 @@
 // ConsoleReporterTest.cpp - reported messages written to standard output.
-#include "core/messages/ConsoleReporter.h"
+#include "cli/ConsoleReporter.h"
 
 #include <gtest/gtest.h>
 

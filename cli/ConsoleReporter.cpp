@@ -1,5 +1,5 @@
 // ConsoleReporter.cpp - prints reported messages on standard output, one line each.
-#include "core/messages/ConsoleReporter.h"
+#include "cli/ConsoleReporter.h"
 
 #include "core/messages/InstalledCatalogue.h"
 #include "core/platform/Console.h"

@@ -1,6 +1,6 @@
 // MissingLibraryNotice.cpp - the notice a console command prints when its message library is
 // missing.
-#include "core/messages/MissingLibraryNotice.h"
+#include "cli/MissingLibraryNotice.h"
 
 #include "core/base/Unicode.h"
 #include "core/messages/MessageFormat.h"

@@ -1,12 +1,12 @@
 // CommandStartUp.cpp - the start-up that the two console commands share.
-#include "core/messages/CommandStartUp.h"
+#include "cli/CommandStartUp.h"
 
 #include <memory>
 
+#include "cli/MissingLibraryNotice.h"
 #include "core/base/Unicode.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/MissingLibraryNotice.h"
 #include "core/platform/Console.h"
 #include "core/platform/KeepAwake.h"
 #include "core/platform/Language.h"
