@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "accumulate/AccumulateMessageIds.h"
+#include "cli/OptionWord.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
@@ -13,15 +14,6 @@ namespace qvrnx {
 namespace {
 
 using platform::EqualsIgnoringCase;
-
-// Options start with "/", and so do absolute paths on this platform. An argument is taken as
-// an option word when it starts with "/" and holds no further "/" ("/NEW", "/X"); every other
-// argument, "/home/ana/run.cnt" among them, is a name. A file or folder directly below the
-// root is written with a second separator ("/./run.cnt", "/tmp/").
-bool IsOptionWord(std::u16string_view argument) {
-    return !argument.empty() && argument.front() == u'/' &&
-           argument.find(u'/', 1) == std::u16string_view::npos;
-}
 
 class CommandLineParser {
   public:

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "accumulate/AccumulateMessageIds.h"
-#include "accumulate/IntegerFormat.h"
 #include "core/accumulation/Accumulation.h"
 #include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
+#include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/Console.h"
 
@@ -122,9 +122,9 @@ void CQvrnxcmdAccu::PrepareForAccumulation() {
 int32_t CQvrnxcmdAccu::Accumulate() {
     CQVRNXAccumulation accumulation(reader_, reporter_);
     accumulation.Run();
-    platform::WriteOutputLine(FormatTwoIntegers(Catalogue().Text(msg::kAccumulationResult),
-                                                accumulation.GetWritten(),
-                                                accumulation.GetFailed()));
+    platform::WriteOutputLine(
+        FormatIntegers(Catalogue().Text(msg::kAccumulationResult),
+                       {accumulation.GetWritten(), accumulation.GetFailed()}));
     return accumulation.GetFailed();
 }
 

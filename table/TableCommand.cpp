@@ -3,12 +3,13 @@
 
 #include <optional>
 
+#include "cli/CopyWordSetting.h"
 #include "core/messages/InstalledCatalogue.h"
+#include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/SettingsStore.h"
-#include "table/CountText.h"
 #include "table/TableCreateCsv.h"
 #include "table/TableData.h"
 #include "table/TableLog.h"
@@ -20,13 +21,6 @@
 
 namespace qvrnx {
 namespace {
-
-bool UseCopyWordSetting() {
-    uint32_t value = 0;
-    return platform::SettingsStore::ForCurrentUser().ReadNumber(
-               platform::kProductKey, u"", u"UseCopyWord", value) == platform::kSettingsRead &&
-           value == 1;
-}
 
 // Sets the log file's path, unless "/NOLOG" is given; a temporary folder that cannot be made
 // is reported on the console only.
@@ -82,10 +76,11 @@ int RunTableCommand(const std::vector<std::u16string>& arguments) {
     }
     const std::u16string fileStamp =
         FileNameTimeStamp(platform::CurrentLocalTime(), StampLanguages::Current());
-    CVKTABCreateCSV batch(data, reporter, temporaryFolder, fileStamp, UseCopyWordSetting());
+    CVKTABCreateCSV batch(data, reporter, temporaryFolder, fileStamp,
+                          ReadUseCopyWord(platform::SettingsStore::ForCurrentUser()));
     const int runResult = batch.Run();
-    const std::u16string summary = FormatCounts(Catalogue().Text(msg::kTableSummary),
-                                                {batch.GetCountLogCount(), batch.GetCsvCount()});
+    const std::u16string summary = FormatIntegers(Catalogue().Text(msg::kTableSummary),
+                                                  {batch.GetCountLogCount(), batch.GetCsvCount()});
     reporter.Print(summary);
     reporter.Log(summary);
     reporter.Report(msg::kTableEndLine, reporter.Stamp());

@@ -270,11 +270,6 @@ Error ValidateExclusionPath(const CVKTABData& data) {
 
 }  // namespace
 
-bool IsOptionWord(std::u16string_view argument) {
-    return !argument.empty() && argument.front() == platform::kPathSeparator &&
-           argument.find(platform::kPathSeparator, 1) == std::u16string_view::npos;
-}
-
 bool HasNoLogOption(const std::vector<std::u16string>& arguments) {
     for (const std::u16string& argument : arguments) {
         if (platform::EqualsIgnoringCase(argument, u"/NOLOG")) {

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/OptionWord.h"
 #include "core/base/Reporter.h"
 #include "table/TableData.h"
 
 namespace qvrnx {
-
-// An option word starts with "/" and holds no other "/" ("/MR", "/EX"); anything else is a
-// name or a value, absolute paths included.
-bool IsOptionWord(std::u16string_view argument);
 
 // True when "/NOLOG" (any case) stands among the arguments.
 bool HasNoLogOption(const std::vector<std::u16string>& arguments);
