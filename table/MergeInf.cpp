@@ -1,7 +1,7 @@
 // MergeInf.cpp - CVKTABMergeInf, the check-and-add step of the cumulative merge.
 #include "table/MergeInf.h"
 
-#include "core/accumulation/LineMerge.h"
+#include "core/merge/LineMerge.h"
 
 namespace qvrnx {
 

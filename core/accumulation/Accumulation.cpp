@@ -10,11 +10,11 @@
 #include <new>
 #include <type_traits>
 
-#include "core/accumulation/LineMerge.h"
 #include "core/base/CoreErrors.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
+#include "core/merge/LineMerge.h"
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"

@@ -6,7 +6,7 @@
 
 #include "core/analysis/AnalyzeCobol.h"
 #include "core/csv/CsvFormContext.h"
-#include "core/figures/MergeAllTestCase.h"
+#include "core/merge/MergeAllTestCase.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {

@@ -10,7 +10,7 @@
 #include "core/analysis/AnalyzeCobol.h"
 #include "core/exclusion/ExclusionHeader.h"
 #include "core/exclusion/ExclusionWorkCopy.h"
-#include "core/figures/MergeAllTestCase.h"
+#include "core/merge/MergeAllTestCase.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"

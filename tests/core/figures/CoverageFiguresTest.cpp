@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FiguresTestSupport.h"
 #include "core/base/Unicode.h"
 #include "core/figures/CoverageFigures.h"
+#include "tests/support/TestCaseRecords.h"
 
 namespace qvrnx {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FiguresTestSupport.h"
-#include "core/figures/MergeAllTestCase.h"
+#include "core/merge/MergeAllTestCase.h"
+#include "tests/support/TestCaseRecords.h"
 
 namespace qvrnx {
 namespace {

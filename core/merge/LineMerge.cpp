@@ -3,7 +3,7 @@
 //
 // The two flavours differ only in how lines are compared and copied: normal lines by their
 // line number, COPY-phrase lines by their key "n-m".
-#include "core/accumulation/LineMerge.h"
+#include "core/merge/LineMerge.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,10 @@
 // MergeAllTestCase.cpp - CQVRNXMergeAllTestCase: a free-standing copy of one test case, or all
 // test cases of a COUNTLOG added together, for both record flavours.
-#include "core/figures/MergeAllTestCase.h"
+#include "core/merge/MergeAllTestCase.h"
 
 #include <new>
 
-#include "core/accumulation/LineMerge.h"
+#include "core/merge/LineMerge.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {

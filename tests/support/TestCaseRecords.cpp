@@ -1,5 +1,5 @@
 // FiguresTestSupport.cpp - helpers of the merge and figures tests.
-#include "FiguresTestSupport.h"
+#include "tests/support/TestCaseRecords.h"
 
 #include "core/base/Unicode.h"
 

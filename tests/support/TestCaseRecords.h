@@ -1,4 +1,4 @@
-// FiguresTestSupport.h - a reporter that keeps what it is given and COUNTLOG records built by
+// TestCaseRecords.h - a reporter that keeps what it is given and COUNTLOG records built by
 // hand, for the merge and figures tests.
 #pragma once
 
