@@ -15,6 +15,7 @@
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
 #include "core/merge/LineMerge.h"
+#include "core/merge/UnitMerge.h"
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
@@ -25,7 +26,6 @@ namespace qvrnx {
 namespace {
 
 constexpr int32_t kCreateModeNew = 1;
-constexpr int32_t kModeNumber = 1;
 constexpr std::u16string_view kDefaultCountLogExtension = u".clg";
 constexpr std::u16string_view kDefaultCopyCountLogSuffix = u"___COPY.clg";
 
@@ -245,43 +245,9 @@ int CQVRNXAccumulation::MergeTestCaseOf(Program& program) {
 
 template <class TestCase>
 int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing, int32_t mode) {
-    int32_t inserted = 0;
-    int32_t deleted = 0;
-    const auto& newUnits = newTestCase.GetProgramUnits();
-    const auto& existingUnits = existing.GetProgramUnits();
-    auto added = newUnits.begin();
-    auto kept = existingUnits.begin();
-    for (; added != newUnits.end() && kept != existingUnits.end(); ++added, ++kept) {
-        auto& newUnit = **added;
-        auto& existingUnit = **kept;
-        if (newUnit.GetUnitName() != existingUnit.GetUnitName()) {
-            return Fail(msg::kProgramNameMismatch);
-        }
-        if (newUnit.GetProcedureDivisionLine() != existingUnit.GetProcedureDivisionLine()) {
-            return Fail(msg::kProcedureLineMismatch);
-        }
-        if (mode != kModeNumber) {
-            if (AddCountsStrictOf(existingUnit, newUnit) == 0) {
-                return 0;
-            }
-        } else if (checkOnly_ == 0) {
-            int32_t unitInserted = 0;
-            int32_t unitDeleted = 0;
-            MergeLinesByNumberOf(newUnit, existingUnit, unitInserted, unitDeleted);
-            inserted += unitInserted;
-            deleted += unitDeleted;
-        }
-    }
-    if (checkOnly_ != 0) {
-        return 1;
-    }
-    existing.SetLastDate(newTestCase.GetLastDate());
-    existing.SetLastTime(newTestCase.GetLastTime());
-    if (mode == kModeNumber) {
-        existing.SetInsertedLines(inserted);
-        existing.SetDeletedLines(deleted);
-    }
-    return 1;
+    const MergeStep step = checkOnly_ != 0 ? MergeStep::CheckOnly : MergeStep::AddCounts;
+    const int messageId = MergeTestCaseInto(existing, newTestCase, AccumulationModeOf(mode), step);
+    return messageId == 0 ? 1 : Fail(messageId);
 }
 
 template <class Unit>

@@ -4,13 +4,11 @@
 
 #include <new>
 
-#include "core/merge/LineMerge.h"
+#include "core/merge/UnitMerge.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {
 namespace {
-
-constexpr int32_t kModeNumber = 1;
 
 template <class TestCase>
 void CopyOwnFields(TestCase& target, const TestCase& source) {
@@ -60,43 +58,6 @@ int CopyTestCaseOf(TestCase& target, const TestCase& source, Reporter& reporter)
     return 1;
 }
 
-// Adds the counts of `added` into `merged`, unit by unit in the COUNTLOG's mode: 0, or the
-// number of the message that says why not. In NUMBER mode the record's inserted and deleted
-// lines become the figures of this addition, summed over the units.
-template <class TestCase>
-int AddTestCase(TestCase& merged, const TestCase& added, int32_t mode) {
-    int32_t inserted = 0;
-    int32_t deleted = 0;
-    const auto& addedUnits = added.GetProgramUnits();
-    const auto& mergedUnits = merged.GetProgramUnits();
-    auto from = addedUnits.begin();
-    auto into = mergedUnits.begin();
-    for (; from != addedUnits.end() && into != mergedUnits.end(); ++from, ++into) {
-        if ((*from)->GetUnitName() != (*into)->GetUnitName()) {
-            return msg::kProgramNameMismatch;
-        }
-        if ((*from)->GetProcedureDivisionLine() != (*into)->GetProcedureDivisionLine()) {
-            return msg::kProcedureLineMismatch;
-        }
-        if (mode == kModeNumber) {
-            int32_t unitInserted = 0;
-            int32_t unitDeleted = 0;
-            MergeLinesByNumber(**from, **into, unitInserted, unitDeleted);
-            inserted += unitInserted;
-            deleted += unitDeleted;
-        } else if (const int messageId = AddCountsStrict(**into, **from); messageId != 0) {
-            return messageId;
-        }
-    }
-    merged.SetLastDate(added.GetLastDate());
-    merged.SetLastTime(added.GetLastTime());
-    if (mode == kModeNumber) {
-        merged.SetInsertedLines(inserted);
-        merged.SetDeletedLines(deleted);
-    }
-    return 0;
-}
-
 template <class Program>
 std::unique_ptr<typename Program::TestCase> MergeAllTestCasesOf(const Program& countLog,
                                                                 Reporter& reporter) {
@@ -111,9 +72,10 @@ std::unique_ptr<typename Program::TestCase> MergeAllTestCasesOf(const Program& c
         if (CopyTestCaseOf(*merged, *testCases.front(), reporter) == 0) {
             return nullptr;
         }
-        const int32_t mode = countLog.GetAccumulationMode();
+        const AccumulationMode mode = AccumulationModeOf(countLog.GetAccumulationMode());
         for (auto added = std::next(testCases.begin()); added != testCases.end(); ++added) {
-            if (const int messageId = AddTestCase(*merged, **added, mode); messageId != 0) {
+            if (const int messageId =
+                    MergeTestCaseInto(*merged, **added, mode, MergeStep::AddCounts)) {
                 reporter.Report(messageId);
                 return nullptr;
             }
