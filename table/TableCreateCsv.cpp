@@ -2,6 +2,7 @@
 #include "table/TableCreateCsv.h"
 
 #include "core/countlog/CountLogMessages.h"
+#include "core/countlog/CountLogNames.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -17,13 +18,6 @@ namespace {
 
 bool TooLong(std::u16string_view path) {
     return GetByteLength(path) > kMaxNameBytes;
-}
-
-// The COPY-phrase companion: the COUNTLOG's path without its last four characters (".clg"),
-// followed by "___COPY.clg".
-std::u16string CompanionPath(std::u16string_view path) {
-    std::u16string companion(path.substr(0, path.size() >= 4 ? path.size() - 4 : 0));
-    return companion.append(kCopyCountLogSuffix);
 }
 
 int WrittenMessage(int32_t formType) {
@@ -172,7 +166,7 @@ std::optional<std::u16string> CVKTABCreateCSV::FindExclusionFile(const CQVRNXPro
 }
 
 bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& loaded) {
-    const std::u16string companion = CompanionPath(path);
+    const std::u16string companion = CompanionPathOf(path);
     if (TooLong(companion)) {
         reporter_.Report(msg::kFileNameTooLong, companion);
         return false;

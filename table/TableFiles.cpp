@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/countlog/CountLogNames.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/PathRules.h"
@@ -15,12 +16,6 @@
 
 namespace qvrnx {
 namespace {
-
-bool IsCopyCountLog(std::u16string_view path) {
-    return path.size() >= kCopyCountLogSuffix.size() &&
-           platform::EqualsIgnoringCase(path.substr(path.size() - kCopyCountLogSuffix.size()),
-                                        kCopyCountLogSuffix);
-}
 
 void Enter(ProgramIdTable& table, std::u16string_view programId, std::u16string_view path,
            Reporter& reporter) {
@@ -42,8 +37,8 @@ void CollectCountLogFiles(CVKTABData& data) {
         return;
     }
     for (std::u16string& path :
-         FindFilesByExtension(data.GetInputFolder(), {std::u16string(kCountLogExtension)}, true)) {
-        if (!IsCopyCountLog(path)) {
+         FindFilesByExtension(data.GetInputFolder(), {CountLogExtension().substr(1)}, true)) {
+        if (!IsCompanionPath(path)) {
             list.push_back(std::move(path));
         }
     }

@@ -1,6 +1,7 @@
 // TableOptions.cpp - reads and checks the table command's options.
 #include "table/TableOptions.h"
 
+#include "core/countlog/CountLogNames.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
@@ -93,7 +94,8 @@ class OptionReader {
         if (!data_.GetSourceFolder().empty() || !data_.GetOutputFolder().empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        if (!platform::IsAbsolutePath(*value) || !EndsWithIgnoringCase(*value, kCountLogSuffix) ||
+        if (!platform::IsAbsolutePath(*value) ||
+            !EndsWithIgnoringCase(*value, CountLogExtension()) ||
             !platform::IsRegularFile(*value)) {
             return Fail(msg::kTableBadCountLogFile);
         }
@@ -288,7 +290,7 @@ std::optional<Message> ValidateTableOptions(CVKTABData& data) {
     if (data.GetInputFile().empty() && !data.IsFolderMode()) {
         return Fail(msg::kTableNoInput);
     }
-    if (!data.IsFolderMode() && EndsWithIgnoringCase(data.GetInputFile(), kCopyCountLogSuffix)) {
+    if (!data.IsFolderMode() && IsCompanionPath(data.GetInputFile())) {
         return Fail(msg::kTableBadCountLogFile);
     }
     if (Error error = ValidateExclusionPath(data)) {

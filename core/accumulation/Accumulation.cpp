@@ -14,9 +14,9 @@
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
+#include "core/countlog/CountLogNames.h"
 #include "core/merge/LineMerge.h"
 #include "core/merge/UnitMerge.h"
-#include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -26,8 +26,6 @@ namespace qvrnx {
 namespace {
 
 constexpr int32_t kCreateModeNew = 1;
-constexpr std::u16string_view kDefaultCountLogExtension = u".clg";
-constexpr std::u16string_view kDefaultCopyCountLogSuffix = u"___COPY.clg";
 
 // --- Programs.
 
@@ -172,12 +170,9 @@ void CQVRNXAccumulation::WriteCountLog(const Program& program, const std::u16str
 
 std::u16string CQVRNXAccumulation::CountLogPath(std::u16string_view programName,
                                                 bool companion) const {
-    const int id = companion ? msg::kCopyCountLogSuffix : msg::kCountLogExtension;
-    std::u16string ending = Catalogue().Text(id);
-    if (ending.empty()) {
-        ending = companion ? kDefaultCopyCountLogSuffix : kDefaultCountLogExtension;
-    }
-    return platform::JoinPath(reader_.GetCountLogFolder(), std::u16string(programName) + ending);
+    const std::u16string& folder = reader_.GetCountLogFolder();
+    return companion ? CompanionPath(folder, programName)
+                     : qvrnx::CountLogPath(folder, programName);
 }
 
 template <class Program>

@@ -24,8 +24,7 @@ int MergeUnitOf(Unit& into, const Unit& added, AccumulationMode mode, MergeStep 
 }
 
 template <class TestCase>
-int MergeTestCaseOf(TestCase& into, const TestCase& added, AccumulationMode mode,
-                    MergeStep step) {
+int MergeTestCaseOf(TestCase& into, const TestCase& added, AccumulationMode mode, MergeStep step) {
     LineChanges changes;
     const auto& addedUnits = added.GetProgramUnits();
     const auto& intoUnits = into.GetProgramUnits();
@@ -61,9 +60,8 @@ int MergeUnitInto(CQVRNXInSideProgramInf& into, const CQVRNXInSideProgramInf& ad
     return MergeUnitOf(into, added, mode, step, changes);
 }
 
-int MergeUnitInto(CQVRNXInSideProgramInfCopyWord& into,
-                  const CQVRNXInSideProgramInfCopyWord& added, AccumulationMode mode,
-                  MergeStep step, LineChanges& changes) {
+int MergeUnitInto(CQVRNXInSideProgramInfCopyWord& into, const CQVRNXInSideProgramInfCopyWord& added,
+                  AccumulationMode mode, MergeStep step, LineChanges& changes) {
     return MergeUnitOf(into, added, mode, step, changes);
 }
 

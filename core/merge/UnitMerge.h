@@ -25,9 +25,8 @@ struct LineChanges {
 // only compared and NUMBER units are left alone. Returns 0 or 10029.
 int MergeUnitInto(CQVRNXInSideProgramInf& into, const CQVRNXInSideProgramInf& added,
                   AccumulationMode mode, MergeStep step, LineChanges& changes);
-int MergeUnitInto(CQVRNXInSideProgramInfCopyWord& into,
-                  const CQVRNXInSideProgramInfCopyWord& added, AccumulationMode mode,
-                  MergeStep step, LineChanges& changes);
+int MergeUnitInto(CQVRNXInSideProgramInfCopyWord& into, const CQVRNXInSideProgramInfCopyWord& added,
+                  AccumulationMode mode, MergeStep step, LineChanges& changes);
 
 // Merges every unit of `added` into the unit at the same position of `into` (the shorter list
 // decides how many). Paired units must have the same name (else 10028) and PROCEDURE DIVISION

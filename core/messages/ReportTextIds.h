@@ -39,7 +39,6 @@ inline constexpr int kCsvProgressWriting = 20311;
 inline constexpr int kCsvCreated = 20313;
 inline constexpr int kCsvTestCaseCountLabel = 20314;
 inline constexpr int kCsvUnexecutedLabel = 20315;
-inline constexpr int kCopyCountLogFileSuffix = 20357;
 inline constexpr int kCsvCopyCoverageLabel = 20358;
 inline constexpr int kCsvCopyTotalLabel = 20359;
 inline constexpr int kCsvCopyExecutedLabel = 20360;
