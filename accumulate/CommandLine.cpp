@@ -45,10 +45,12 @@ class CommandLineParser {
             return true;
         }
         if (EqualsIgnoringCase(argument, u"/MODE")) {
-            return TakeChoice(u"NUMBER", u"NONUMBER", options.accumulationMode);
+            return TakeChoice({u"NUMBER", AccumulationMode::Number},
+                              {u"NONUMBER", AccumulationMode::NoNumber}, options.accumulationMode);
         }
         if (EqualsIgnoringCase(argument, u"/CODE")) {
-            return TakeChoice(u"UTF8", u"SJIS", options.sourceIsUtf8);
+            return TakeChoice({u"UTF8", TextEncoding::Utf8}, {u"SJIS", TextEncoding::ShiftJis},
+                              options.countFileEncoding);
         }
         if (EqualsIgnoringCase(argument, u"/TCASE")) {
             return TakeTestCaseName();
@@ -75,19 +77,26 @@ class CommandLineParser {
         return true;
     }
 
-    // Sets `field` to 1 for `oneValue`, to 0 for `zeroValue`; anything else is a usage error.
-    bool TakeChoice(std::u16string_view oneValue, std::u16string_view zeroValue, int32_t& field) {
+    // One value word of an option and what it sets.
+    template <class T>
+    struct Choice {
+        std::u16string_view word;
+        T value;
+    };
+
+    // Sets `field` to the value of the choice whose word the next argument is; any other word
+    // is a usage error.
+    template <class T>
+    bool TakeChoice(Choice<T> first, Choice<T> second, T& field) {
         if (!HasValue()) {
             return false;
         }
         const std::u16string& value = arguments_[++index_];
-        if (EqualsIgnoringCase(value, oneValue)) {
-            field = 1;
-            return true;
-        }
-        if (EqualsIgnoringCase(value, zeroValue)) {
-            field = 0;
-            return true;
+        for (const Choice<T>& choice : {first, second}) {
+            if (EqualsIgnoringCase(value, choice.word)) {
+                field = choice.value;
+                return true;
+            }
         }
         return false;
     }

@@ -17,7 +17,6 @@ namespace qvrnx {
 namespace {
 
 constexpr int32_t kNewMark = 1;
-constexpr int32_t kCreateModeNew = 1;
 
 // The test case just read takes the program's dates and times as read from the COUNT file.
 template <class Program>
@@ -33,8 +32,8 @@ void PrepareNewTestCases(Program& program) {
 
 template <class Program>
 void PrepareProgram(Program& program, const CQvrnData& options) {
-    program.SetCreateMode(kCreateModeNew);
-    program.SetAccumulationMode(options.accumulationMode);
+    program.SetCreateMode(StoredWord(CreateMode::New));
+    program.SetAccumulationMode(StoredWord(options.accumulationMode));
     program.SetFormatWord(options.formatWord);
     program.SetCurrentTestCaseName(options.testCaseName);
 }
@@ -75,7 +74,7 @@ void CQvrnxcmdAccu::ConfigureReader(int32_t copyWordMode) {
     reader_.SetCountLogFolder(options_.countLogFolder);
     reader_.SetCopyWordMode(copyWordMode);
     reader_.SetWorkFolder(options_.workFolder);
-    reader_.SetSourceIsUtf8(options_.sourceIsUtf8);
+    reader_.SetSourceEncoding(options_.countFileEncoding);
 }
 
 bool CQvrnxcmdAccu::ReadCountData(std::u16string_view path) {

@@ -35,7 +35,7 @@ Scan ScanForProgramId(std::u16string_view workPath, std::u16string& programId) {
 }  // namespace
 
 std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
-                                                 int32_t sourceEncoding,
+                                                 TextEncoding sourceEncoding,
                                                  std::u16string_view workFolder,
                                                  Reporter& reporter) {
     const std::u16string source(sourcePath);
@@ -43,8 +43,7 @@ std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
     std::u16string programId;
     for (const size_t maxLines : {kHeadLines, size_t{0}}) {
         std::u16string workPath;
-        if (!ReadAsUtf16(sourcePath, sourceEncoding != 0, workFolder, reporter, workPath,
-                         maxLines)) {
+        if (!ReadAsUtf16(sourcePath, sourceEncoding, workFolder, reporter, workPath, maxLines)) {
             reporter.Report(msg::kTableSourceCopyFailed, source);
             return std::nullopt;
         }

@@ -20,15 +20,16 @@ bool TooLong(std::u16string_view path) {
     return GetByteLength(path) > kMaxNameBytes;
 }
 
-int WrittenMessage(int32_t formType) {
+int WrittenMessage(CsvFormType formType) {
     switch (formType) {
-        case CVKTABData::kFormIndividual:
+        case CsvFormType::Individual:
             return msg::kTableIndividualWritten;
-        case CVKTABData::kFormTestCaseList:
+        case CsvFormType::TestCaseList:
             return msg::kTableTestCaseListWritten;
-        default:
-            return msg::kTableCumulativeWritten;
+        case CsvFormType::Cumulative:
+            break;
     }
+    return msg::kTableCumulativeWritten;
 }
 
 }  // namespace
@@ -46,8 +47,8 @@ CVKTABCreateCSV::CVKTABCreateCSV(CVKTABData& data, TableReporter& reporter,
 
 int CVKTABCreateCSV::Run() {
     CollectCountLogFiles(data_);
-    if (data_.CountLogFiles().empty()) {
-        reporter_.Report(msg::kTableNoCountLogFound, data_.GetInputFolder());
+    if (data_.countLogFiles.empty()) {
+        reporter_.Report(msg::kTableNoCountLogFound, data_.inputFolder);
         return 0;
     }
     if (!PrepareOutputFolder()) {
@@ -55,7 +56,7 @@ int CVKTABCreateCSV::Run() {
     }
     CollectSourceFiles(data_, *sources_, workFolder_, reporter_);
     CollectExclusionFiles(data_, *exclusions_, workFolder_, reporter_);
-    for (const std::u16string& path : data_.CountLogFiles()) {
+    for (const std::u16string& path : data_.countLogFiles) {
         if (ProcessCountLog(path)) {
             ++completed_;
         }
@@ -66,11 +67,10 @@ int CVKTABCreateCSV::Run() {
 // Without "/OF" and "/OD" the CSV files go to the current folder; a missing "/OD" folder is
 // made.
 bool CVKTABCreateCSV::PrepareOutputFolder() {
-    if (!data_.GetCsvFile().empty()) {
+    if (!data_.csvFile.empty()) {
         return true;
     }
-    outputFolder_ =
-        data_.GetOutputFolder().empty() ? platform::CurrentFolder() : data_.GetOutputFolder();
+    outputFolder_ = data_.outputFolder.empty() ? platform::CurrentFolder() : data_.outputFolder;
     if (platform::CreateFolderChain(outputFolder_) != 0) {
         reporter_.Report(msg::kTableBadOutputFolder, outputFolder_);
         return false;
@@ -101,8 +101,8 @@ bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
     }
     ExclusionMap exclusions;
     if (!exclusionPath->empty() &&
-        LoadExceptionMap(*exclusionPath, data_.GetCsvEncoding() == CVKTABData::kEncodingUtf8,
-                         workFolder_, exclusions, ExclusionReasonStyle::Hash, reporter_) != 0) {
+        LoadExceptionMap(*exclusionPath, data_.csvEncoding, workFolder_, exclusions,
+                         ExclusionReasonStyle::Hash, reporter_) != 0) {
         return false;
     }
     if (useCopyWord_ && !LoadCompanion(path, loaded)) {
@@ -114,7 +114,7 @@ bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
 
 std::optional<std::u16string> CVKTABCreateCSV::FindSource(const CQVRNXProgramInf& countLog,
                                                           const std::u16string& path) {
-    std::u16string source = data_.GetSourceFile();
+    std::u16string source = data_.sourceFile;
     if (source.empty()) {
         const ProgramIdTable::Slot* slot = sources_->Find(countLog.GetProgramName());
         if (slot != nullptr && !slot->status.empty()) {
@@ -137,10 +137,10 @@ std::optional<std::u16string> CVKTABCreateCSV::FindSource(const CQVRNXProgramInf
 // One file given: that file. A folder: the file filed under the program's PROGRAM-ID. When
 // neither names one, the exclusion file recorded in the COUNTLOG.
 std::optional<std::u16string> CVKTABCreateCSV::FindExclusionFile(const CQVRNXProgramInf& countLog) {
-    if (!data_.GetExclusionInUse()) {
+    if (!data_.exclusionInUse) {
         return std::u16string();
     }
-    std::u16string path = data_.IsFolderMode() ? std::u16string() : data_.GetExclusionPath();
+    std::u16string path = data_.IsFolderMode() ? std::u16string() : data_.exclusionPath;
     if (path.empty() && !ExclusionFolder(data_).empty()) {
         const ProgramIdTable::Slot* slot = exclusions_->Find(countLog.GetProgramName());
         if (slot != nullptr && !slot->status.empty()) {
@@ -181,27 +181,27 @@ bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& 
 std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
     const CQVRNXProgramInf& countLog) const {
     const std::u16string& program = countLog.GetProgramName();
-    const std::u16string& given = data_.GetCsvFile();
-    switch (data_.GetFormType()) {
-        case CVKTABData::kFormTestCaseList:
+    const std::u16string& given = data_.csvFile;
+    switch (data_.formType) {
+        case CsvFormType::TestCaseList:
             return {
                 {given.empty() ? TestCaseListCsvName(outputFolder_, program, fileStamp_) : given,
                  {}}};
-        case CVKTABData::kFormIndividual:
+        case CsvFormType::Individual:
             break;
-        default:
+        case CsvFormType::Cumulative:
             return {{given.empty() ? CumulativeCsvName(outputFolder_, program, fileStamp_) : given,
                      {}}};
     }
     std::vector<std::u16string> names;
-    if (!data_.GetTestCaseName().empty()) {
-        names.push_back(data_.GetTestCaseName());
+    if (!data_.testCaseName.empty()) {
+        names.push_back(data_.testCaseName);
     } else {
         for (const auto& testCase : countLog.GetTestCases()) {
             names.push_back(testCase->GetTestCaseName());
         }
     }
-    const bool oneNamed = !data_.GetTestCaseName().empty();
+    const bool oneNamed = !data_.testCaseName.empty();
     std::vector<CsvTarget> targets;
     for (const std::u16string& name : names) {
         std::u16string path;
@@ -210,8 +210,7 @@ std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
         } else if (oneNamed) {
             path = given;
         } else {
-            path = IndividualCsvNameFromGiven(data_.GetCsvDrive(), data_.GetCsvFolder(),
-                                              data_.GetCsvName(), name);
+            path = IndividualCsvNameFromGiven(data_.csvDrive, data_.csvFolder, data_.csvName, name);
         }
         targets.push_back({std::move(path), name});
     }
@@ -222,13 +221,13 @@ bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16str
                                  const std::u16string& exclusionPath,
                                  const ExclusionMap* exclusions) {
     CsvFormRequest request;
-    request.formType = static_cast<CsvFormType>(data_.GetFormType());
+    request.formType = data_.formType;
     request.countLog = loaded.main.get();
     request.copyCountLog = loaded.copy.get();
     request.sourcePath = sourcePath;
     request.workFolder = workFolder_;
-    request.sourceEncoding = data_.GetSourceEncoding();
-    request.csvIsUtf8 = data_.GetCsvEncoding() == CVKTABData::kEncodingUtf8;
+    request.sourceEncoding = data_.sourceEncoding;
+    request.csvEncoding = data_.csvEncoding;
     request.exclusions = exclusions;
     request.exclusionPath = exclusionPath;
     request.labels = CsvLabelIds::Table();
@@ -239,7 +238,7 @@ bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16str
         CQVRNXCreateCSVFile writer(reporter_);
         if (writer.Run(request) == 0) {
             ++csvFiles_;
-            reporter_.Report(WrittenMessage(data_.GetFormType()), target.path);
+            reporter_.Report(WrittenMessage(data_.formType), target.path);
         } else {
             allWritten = false;
             reporter_.Report(msg::kTableCsvFailed, target.path);

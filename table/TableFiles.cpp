@@ -30,14 +30,14 @@ void Enter(ProgramIdTable& table, std::u16string_view programId, std::u16string_
 }  // namespace
 
 void CollectCountLogFiles(CVKTABData& data) {
-    CVKTABData::PathList& list = data.CountLogFiles();
+    CVKTABData::PathList& list = data.countLogFiles;
     list.clear();
     if (!data.IsFolderMode()) {
-        list.push_back(data.GetInputFile());
+        list.push_back(data.inputFile);
         return;
     }
     for (std::u16string& path :
-         FindFilesByExtension(data.GetInputFolder(), {CountLogExtension().substr(1)}, true)) {
+         FindFilesByExtension(data.inputFolder, {CountLogExtension().substr(1)}, true)) {
         if (!IsCompanionPath(path)) {
             list.push_back(std::move(path));
         }
@@ -46,20 +46,19 @@ void CollectCountLogFiles(CVKTABData& data) {
 
 void CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                         Reporter& reporter) {
-    CVKTABData::PathList& list = data.SourceFiles();
+    CVKTABData::PathList& list = data.sourceFiles;
     list.clear();
-    if (!data.GetSourceFile().empty()) {
-        list.push_back(data.GetSourceFile());
-    } else if (!data.GetSourceFolder().empty()) {
-        list =
-            FindFilesByExtension(data.GetSourceFolder(), {std::u16string(kSourceExtension)}, true);
+    if (!data.sourceFile.empty()) {
+        list.push_back(data.sourceFile);
+    } else if (!data.sourceFolder.empty()) {
+        list = FindFilesByExtension(data.sourceFolder, {std::u16string(kSourceExtension)}, true);
     }
     if (!data.IsFolderMode()) {
         return;
     }
     for (const std::u16string& source : list) {
         const std::optional<std::u16string> programId =
-            ReadFirstProgramId(source, data.GetSourceEncoding(), workFolder, reporter);
+            ReadFirstProgramId(source, data.sourceEncoding, workFolder, reporter);
         if (programId) {
             Enter(table, *programId, source, reporter);
         }
@@ -68,17 +67,17 @@ void CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_
 
 void CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                            Reporter& reporter) {
-    CVKTABData::PathList& list = data.ExclusionFiles();
+    CVKTABData::PathList& list = data.exclusionFiles;
     list.clear();
     const std::u16string_view folder = ExclusionFolder(data);
     if (folder.empty()) {
         return;
     }
-    const bool utf8 = data.GetCsvEncoding() == CVKTABData::kEncodingUtf8;
     for (std::u16string& path :
          FindFilesByExtension(folder, {std::u16string(kExclusionExtension)}, true)) {
         std::u16string programId;
-        const int result = ReadExceptionProgramId(path, utf8, workFolder, programId, reporter);
+        const int result =
+            ReadExceptionProgramId(path, data.csvEncoding, workFolder, programId, reporter);
         if (result == 0) {
             reporter.Report(msg::kNotAnExclusionFile);
         }
@@ -90,10 +89,10 @@ void CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16stri
 }
 
 std::u16string_view ExclusionFolder(const CVKTABData& data) {
-    if (!data.GetExclusionInUse() || !data.IsFolderMode()) {
+    if (!data.exclusionInUse || !data.IsFolderMode()) {
         return {};
     }
-    return data.GetExclusionPath();
+    return data.exclusionPath;
 }
 
 }  // namespace qvrnx

@@ -91,7 +91,7 @@ class OptionReader {
         if (data_.IsFolderMode()) {
             return Fail(msg::kTableInputFolderConflict);
         }
-        if (!data_.GetSourceFolder().empty() || !data_.GetOutputFolder().empty()) {
+        if (!data_.sourceFolder.empty() || !data_.outputFolder.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
         if (!platform::IsAbsolutePath(*value) ||
@@ -99,7 +99,7 @@ class OptionReader {
             !platform::IsRegularFile(*value)) {
             return Fail(msg::kTableBadCountLogFile);
         }
-        data_.SetInputFile(platform::Canonicalize(*value));
+        data_.inputFile = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
@@ -117,34 +117,35 @@ class OptionReader {
         if (!platform::IsFolder(*value)) {
             return Fail(msg::kTableBadInputFolder);
         }
-        if (!data_.GetInputFile().empty()) {
+        if (!data_.inputFile.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        if (!data_.GetSourceFile().empty() || !data_.GetCsvFile().empty()) {
+        if (!data_.sourceFile.empty() || !data_.csvFile.empty()) {
             return Fail(msg::kTableInputFolderConflict);
         }
-        data_.SetInputFolder(platform::Canonicalize(*value));
+        data_.inputFolder = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
-    Error Form(int32_t type) {
-        if (data_.GetFormType() != CVKTABData::kFormUnset) {
+    Error Form(CsvFormType type) {
+        if (formGiven_) {
             return Fail(msg::kTableSecondFormOption);
         }
-        data_.SetFormType(type);
+        formGiven_ = true;
+        data_.formType = type;
         return std::nullopt;
     }
-    Error Cumulative() { return Form(CVKTABData::kFormCumulative); }
-    Error TestCaseList() { return Form(CVKTABData::kFormTestCaseList); }
+    Error Cumulative() { return Form(CsvFormType::Cumulative); }
+    Error TestCaseList() { return Form(CsvFormType::TestCaseList); }
     Error Individual() {
-        if (Error error = Form(CVKTABData::kFormIndividual)) {
+        if (Error error = Form(CsvFormType::Individual)) {
             return error;
         }
         const std::optional<std::u16string> name = TakeValue();
         if (name && TooLong(*name)) {
             return Fail(msg::kTestCaseNameTooLong);
         }
-        data_.SetTestCaseName(name.value_or(std::u16string()));
+        data_.testCaseName = name.value_or(std::u16string());
         return std::nullopt;
     }
 
@@ -160,7 +161,7 @@ class OptionReader {
             !platform::IsRegularFile(*value)) {
             return Fail(msg::kTableBadSourceFile);
         }
-        data_.SetSourceFile(platform::Canonicalize(*value));
+        data_.sourceFile = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
@@ -175,10 +176,10 @@ class OptionReader {
         if (!platform::IsFolder(*value)) {
             return Fail(msg::kTableBadSourceFolder);
         }
-        if (!data_.GetInputFile().empty()) {
+        if (!data_.inputFile.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        data_.SetSourceFolder(platform::Canonicalize(*value));
+        data_.sourceFolder = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
@@ -198,10 +199,10 @@ class OptionReader {
         if (parts.folder.empty() || parts.name.empty()) {
             return Fail(msg::kTablePathSplitFailed, path);
         }
-        data_.SetCsvFile(path);
-        data_.SetCsvDrive(u"");
-        data_.SetCsvFolder(parts.folder);
-        data_.SetCsvName(parts.name);
+        data_.csvFile = path;
+        data_.csvDrive = u"";
+        data_.csvFolder = parts.folder;
+        data_.csvName = parts.name;
         return std::nullopt;
     }
 
@@ -216,48 +217,54 @@ class OptionReader {
         if (platform::PathExists(*value) && !platform::IsFolder(*value)) {
             return Fail(msg::kTableBadOutputFolder, value.value_or(std::u16string()));
         }
-        if (!data_.GetInputFile().empty()) {
+        if (!data_.inputFile.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        data_.SetOutputFolder(platform::Canonicalize(*value));
+        data_.outputFolder = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
-    Error Encoding(bool source, int32_t encoding) {
-        const int32_t current = source ? data_.GetSourceEncoding() : data_.GetCsvEncoding();
-        if (current != CVKTABData::kEncodingUnset) {
+    // Sets the encoding of the sources or of the CSV files, each at most once.
+    Error Encoding(bool source, TextEncoding encoding) {
+        bool& given = source ? sourceEncodingGiven_ : csvEncodingGiven_;
+        if (given) {
             return Fail(source ? msg::kTableSourceEncodingTwice : msg::kTableCsvEncodingTwice);
         }
-        source ? data_.SetSourceEncoding(encoding) : data_.SetCsvEncoding(encoding);
+        given = true;
+        (source ? data_.sourceEncoding : data_.csvEncoding) = encoding;
         return std::nullopt;
     }
-    Error SourceShiftJis() { return Encoding(true, CVKTABData::kEncodingShiftJis); }
-    Error SourceUtf8() { return Encoding(true, CVKTABData::kEncodingUtf8); }
-    Error CsvShiftJis() { return Encoding(false, CVKTABData::kEncodingShiftJis); }
-    Error CsvUtf8() { return Encoding(false, CVKTABData::kEncodingUtf8); }
+    Error SourceShiftJis() { return Encoding(true, TextEncoding::ShiftJis); }
+    Error SourceUtf8() { return Encoding(true, TextEncoding::Utf8); }
+    Error CsvShiftJis() { return Encoding(false, TextEncoding::ShiftJis); }
+    Error CsvUtf8() { return Encoding(false, TextEncoding::Utf8); }
 
     Error Exclusion() {
-        data_.SetExclusionInUse(1);
-        data_.SetExclusionPath(TakeValue().value_or(std::u16string()));
+        data_.exclusionInUse = true;
+        data_.exclusionPath = TakeValue().value_or(std::u16string());
         return std::nullopt;
     }
     Error Shd() {
-        data_.SetShdFlag(1);
+        data_.shdGiven = true;
         return std::nullopt;
     }
     Error NoLog() {
-        data_.SetNoLog(true);
+        data_.noLog = true;
         return std::nullopt;
     }
 
     const std::vector<std::u16string>& arguments_;
     CVKTABData& data_;
     size_t index_ = 0;
+    // A form and each encoding may be chosen once.
+    bool formGiven_ = false;
+    bool sourceEncodingGiven_ = false;
+    bool csvEncodingGiven_ = false;
 };
 
 Error ValidateExclusionPath(const CVKTABData& data) {
-    const std::u16string& path = data.GetExclusionPath();
-    if (!data.GetExclusionInUse() || path.empty()) {
+    const std::u16string& path = data.exclusionPath;
+    if (!data.exclusionInUse || path.empty()) {
         return std::nullopt;
     }
     if (!data.IsFolderMode()) {
@@ -287,23 +294,14 @@ std::optional<Message> ParseTableOptions(const std::vector<std::u16string>& argu
 }
 
 std::optional<Message> ValidateTableOptions(CVKTABData& data) {
-    if (data.GetInputFile().empty() && !data.IsFolderMode()) {
+    if (data.inputFile.empty() && !data.IsFolderMode()) {
         return Fail(msg::kTableNoInput);
     }
-    if (!data.IsFolderMode() && IsCompanionPath(data.GetInputFile())) {
+    if (!data.IsFolderMode() && IsCompanionPath(data.inputFile)) {
         return Fail(msg::kTableBadCountLogFile);
     }
     if (Error error = ValidateExclusionPath(data)) {
         return error;
-    }
-    if (data.GetSourceEncoding() == CVKTABData::kEncodingUnset) {
-        data.SetSourceEncoding(CVKTABData::kEncodingShiftJis);
-    }
-    if (data.GetCsvEncoding() == CVKTABData::kEncodingUnset) {
-        data.SetCsvEncoding(CVKTABData::kEncodingShiftJis);
-    }
-    if (data.GetFormType() == CVKTABData::kFormUnset) {
-        data.SetFormType(CVKTABData::kFormCumulative);
     }
     return std::nullopt;
 }

@@ -31,7 +31,7 @@ void BM_CumulativeCsvForm(benchmark::State& state) {
     request.csvPath = folder + u"/MR_BP000001.csv";
     request.sourcePath = sourcePath;
     request.workFolder = workFolder;
-    request.csvIsUtf8 = state.range(0) != 0;
+    request.csvEncoding = state.range(0) != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
     request.labels = CsvLabelIds::Table();
     request.reportsWorkingCopyFailure = false;
     request.uiLanguage = kEnglish;

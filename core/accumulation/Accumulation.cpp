@@ -25,8 +25,6 @@
 namespace qvrnx {
 namespace {
 
-constexpr int32_t kCreateModeNew = 1;
-
 // --- Programs.
 
 // New mode: the program keeps only its first new test case, filed under the current test case
@@ -81,12 +79,12 @@ int CQVRNXAccumulation::MergeTestCase(CQVRNXProgramInfCopyWord& program) {
 }
 
 int CQVRNXAccumulation::MergeUnits(CQVRNXTestCaseInf& newTestCase, CQVRNXTestCaseInf& existing,
-                                   int32_t mode) {
+                                   AccumulationMode mode) {
     return MergeUnitsOf(newTestCase, existing, mode);
 }
 
 int CQVRNXAccumulation::MergeUnits(CQVRNXTestCaseInfCopyWord& newTestCase,
-                                   CQVRNXTestCaseInfCopyWord& existing, int32_t mode) {
+                                   CQVRNXTestCaseInfCopyWord& existing, AccumulationMode mode) {
     return MergeUnitsOf(newTestCase, existing, mode);
 }
 
@@ -134,7 +132,7 @@ void CQVRNXAccumulation::RunList(Programs& programs, bool deleteCompanion) {
 
 template <class Program>
 void CQVRNXAccumulation::FileProgram(Program& program) {
-    if (program.GetCreateMode() == kCreateModeNew) {
+    if (CreateModeOf(program.GetCreateMode()) == CreateMode::New) {
         KeepOnlyNewTestCase(program);
     } else if (MergeTestCaseOf(program) == 0) {
         if (message_ != 0) {
@@ -204,7 +202,7 @@ int CQVRNXAccumulation::MergeTestCaseOf(Program& program) {
         return Fail(msg::kInternalError);
     }
 
-    const int32_t mode = program.GetAccumulationMode();
+    const AccumulationMode mode = AccumulationModeOf(program.GetAccumulationMode());
     if (sameName != nullptr) {
         if (sameName->GetProgramUnitCount() != newTestCase->GetProgramUnitCount()) {
             return Fail(msg::kProgramCountMismatch);
@@ -239,9 +237,10 @@ int CQVRNXAccumulation::MergeTestCaseOf(Program& program) {
 }
 
 template <class TestCase>
-int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing, int32_t mode) {
+int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing,
+                                     AccumulationMode mode) {
     const MergeStep step = checkOnly_ != 0 ? MergeStep::CheckOnly : MergeStep::AddCounts;
-    const int messageId = MergeTestCaseInto(existing, newTestCase, AccumulationModeOf(mode), step);
+    const int messageId = MergeTestCaseInto(existing, newTestCase, mode, step);
     return messageId == 0 ? 1 : Fail(messageId);
 }
 

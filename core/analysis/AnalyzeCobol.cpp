@@ -19,8 +19,7 @@ CQVRNXAnalyzeCobol::CQVRNXAnalyzeCobol(Reporter& reporter) : reporter_(reporter)
 int CQVRNXAnalyzeCobol::AnalyzeSource(std::u16string_view sourcePath) {
     WorkFileRemover workingCopy;
     try {
-        if (!ReadAsUtf16(sourcePath, sourceEncoding_ != 0, workFolder_, reporter_,
-                         workingCopy.path)) {
+        if (!ReadAsUtf16(sourcePath, sourceEncoding_, workFolder_, reporter_, workingCopy.path)) {
             if (reportsWorkingCopyFailure_) {
                 reporter_.Report(msg::kSourceReadError, std::u16string(sourcePath));
             }

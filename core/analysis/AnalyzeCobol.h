@@ -10,7 +10,9 @@
 
 #include "core/analysis/CobolProgramInf.h"
 #include "core/base/Reporter.h"
+#include "core/model/RecordModes.h"
 #include "core/model/TestCaseInf.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
@@ -29,10 +31,10 @@ class CQVRNXAnalyzeCobol {
     // Reads the source and builds its programs: 0, or -1 after the failure was reported.
     int AnalyzeSource(std::u16string_view sourcePath);
 
-    // Copies the run counts of `testCase` onto the analysed lines. `sequenceMode` nonzero: the
-    // COUNTLOG holds sequence numbers (NUMBER), else line numbers. Returns kAttached or the
-    // reason it could not, after reporting 10034, 10035 or 10036.
-    int AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32_t sequenceMode);
+    // Copies the run counts of `testCase` onto the analysed lines: by sequence number when the
+    // COUNTLOG is in NUMBER mode, else by line number. Returns kAttached or the reason it could
+    // not, after reporting 10034, 10035 or 10036.
+    int AttachRunCounts(const CQVRNXTestCaseInf& testCase, AccumulationMode mode);
 
     // Deletes every analysed program.
     void RemoveAllPrograms() { programs_.clear(); }
@@ -40,8 +42,7 @@ class CQVRNXAnalyzeCobol {
     const Programs& GetPrograms() const { return programs_; }
 
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
-    // 0 = Shift-JIS, any other value UTF-8.
-    void SetSourceEncoding(int32_t encoding) { sourceEncoding_ = encoding; }
+    void SetSourceEncoding(TextEncoding encoding) { sourceEncoding_ = encoding; }
     // The GUI reports 10066 after a failed working copy; the table command leaves it to the
     // converter's own message.
     void SetReportsWorkingCopyFailure(bool reports) { reportsWorkingCopyFailure_ = reports; }
@@ -52,12 +53,12 @@ class CQVRNXAnalyzeCobol {
     // Checks one analysed program against one COUNTLOG unit and copies the unit's run counts
     // onto its lines: kAttached, or the reason it could not, after reporting it.
     int AttachUnit(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramInf& unit,
-                   int32_t sequenceMode);
+                   AccumulationMode mode);
 
     Reporter& reporter_;
     Programs programs_;
     std::u16string workFolder_;
-    int32_t sourceEncoding_ = 0;
+    TextEncoding sourceEncoding_ = TextEncoding::ShiftJis;
     bool reportsWorkingCopyFailure_ = true;
 };
 

@@ -34,8 +34,8 @@ std::u16string NameAndNumber(std::u16string_view name, int32_t number) {
 
 // The number by which a source line is matched: its sequence number when the COUNTLOG holds
 // sequence numbers, else its physical line number.
-int32_t MatchNumber(const CQVRNXCobolLineInf& line, int32_t sequenceMode) {
-    return sequenceMode != 0 ? line.GetSequenceNumber() : line.GetLineNumber();
+int32_t MatchNumber(const CQVRNXCobolLineInf& line, AccumulationMode mode) {
+    return mode == AccumulationMode::Number ? line.GetSequenceNumber() : line.GetLineNumber();
 }
 
 // Lines up the source lines with the unit's counted lines as a merge join over two ascending
@@ -47,12 +47,12 @@ int32_t MatchNumber(const CQVRNXCobolLineInf& line, int32_t sequenceMode) {
 // has waited, would leave every later line without its count as soon as the COUNTLOG names
 // a line that the source lacks.)
 void LineUpRunCounts(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramInf& unit,
-                     int32_t sequenceMode) {
+                     AccumulationMode mode) {
     const auto& counted = unit.GetLines();
     auto cursor = counted.begin();
     for (auto& line : program.GetLines()) {
         line->SetRunCount(CQVRNXLineInf::kNoRunCount);
-        const int32_t number = MatchNumber(*line, sequenceMode);
+        const int32_t number = MatchNumber(*line, mode);
         while (cursor != counted.end() && cursor->GetLineNumber() < number) {
             ++cursor;
         }
@@ -65,7 +65,7 @@ void LineUpRunCounts(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramIn
 
 }  // namespace
 
-int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32_t sequenceMode) {
+int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, AccumulationMode mode) {
     const int32_t unitCount = testCase.GetProgramUnitCount();
     if (unitCount != static_cast<int64_t>(programs_.size())) {
         reporter_.Report(msg::kSourceProgramCountMismatch, DecimalText(unitCount),
@@ -76,7 +76,7 @@ int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32
     auto unit = units.begin();
     for (auto program = programs_.begin(); program != programs_.end() && unit != units.end();
          ++program, ++unit) {
-        const int result = AttachUnit(**program, **unit, sequenceMode);
+        const int result = AttachUnit(**program, **unit, mode);
         if (result != kAttached) {
             return result;
         }
@@ -85,21 +85,21 @@ int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32
 }
 
 int CQVRNXAnalyzeCobol::AttachUnit(CQVRNXCobolProgramInf& program,
-                                   const CQVRNXInSideProgramInf& unit, int32_t sequenceMode) {
+                                   const CQVRNXInSideProgramInf& unit, AccumulationMode mode) {
     if (!EqualIgnoringCase(unit.GetUnitName(), program.GetProgramName())) {
         reporter_.Report(msg::kSourceProgramIdMismatch, unit.GetUnitName(),
                          program.GetProgramName());
         return kProgramNameDiffers;
     }
-    const int32_t header = sequenceMode != 0 ? program.GetProcedureDivisionSequence()
-                                             : program.GetProcedureDivisionLine();
+    const int32_t header = mode == AccumulationMode::Number ? program.GetProcedureDivisionSequence()
+                                                            : program.GetProcedureDivisionLine();
     if (header != unit.GetProcedureDivisionLine()) {
         reporter_.Report(msg::kSourceProcedureLineMismatch,
                          NameAndNumber(unit.GetUnitName(), unit.GetProcedureDivisionLine()),
                          NameAndNumber(program.GetProgramName(), header));
         return kProcedureDivisionDiffers;
     }
-    LineUpRunCounts(program, unit, sequenceMode);
+    LineUpRunCounts(program, unit, mode);
     return kAttached;
 }
 

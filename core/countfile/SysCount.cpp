@@ -33,7 +33,7 @@ CQVRNXSysCount::~CQVRNXSysCount() = default;
 int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
     // Only the first line decides; the whole file is converted when it is read.
     std::u16string workPath;
-    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath, 1)) {
+    if (!ReadAsUtf16(path, sourceEncoding_, workFolder_, reporter_, workPath, 1)) {
         return 0;
     }
     const WorkFileRemover remover(workPath);
@@ -52,7 +52,7 @@ int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
 
 int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
     std::u16string workPath;
-    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath)) {
+    if (!ReadAsUtf16(path, sourceEncoding_, workFolder_, reporter_, workPath)) {
         return kReadFailed;
     }
     const WorkFileRemover remover(workPath);

@@ -14,6 +14,7 @@
 
 #include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
@@ -62,8 +63,9 @@ class CQVRNXSysCount {
     int32_t GetCopyWordMode() const { return copyWordMode_; }
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
     const std::u16string& GetWorkFolder() const { return workFolder_; }
-    void SetSourceIsUtf8(int32_t isUtf8) { sourceIsUtf8_ = isUtf8; }
-    int32_t GetSourceIsUtf8() const { return sourceIsUtf8_; }
+    // The encoding of the COUNT information file.
+    void SetSourceEncoding(TextEncoding encoding) { sourceEncoding_ = encoding; }
+    TextEncoding GetSourceEncoding() const { return sourceEncoding_; }
     void SetCountFileName(std::u16string_view name) { countFileName_ = name; }
     const std::u16string& GetCountFileName() const { return countFileName_; }
     void SetCountLogFolder(std::u16string_view folder) { countLogFolder_ = folder; }
@@ -80,7 +82,7 @@ class CQVRNXSysCount {
     CopyWordPrograms copyWordPrograms_;
     int32_t copyWordMode_ = 0;
     std::u16string workFolder_;
-    int32_t sourceIsUtf8_ = 0;
+    TextEncoding sourceEncoding_ = TextEncoding::ShiftJis;
 };
 
 }  // namespace qvrnx

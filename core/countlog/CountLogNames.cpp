@@ -37,9 +37,8 @@ std::u16string CompanionPath(std::u16string_view folder, std::u16string_view pro
 }
 
 std::u16string CompanionPathOf(std::u16string_view countLogPath) {
-    const size_t kept = countLogPath.size() >= kExtensionLength
-                            ? countLogPath.size() - kExtensionLength
-                            : 0;
+    const size_t kept =
+        countLogPath.size() >= kExtensionLength ? countLogPath.size() - kExtensionLength : 0;
     return std::u16string(countLogPath.substr(0, kept)) + CompanionSuffix();
 }
 

@@ -50,7 +50,7 @@ int CQVRNXCreateCSVFile::Run(const CsvFormRequest& request) {
     }
     const CsvFormContext context(request, reporter_, progress_, workPath);
     const bool written = WriteForm(context) &&
-                         WriteFromUtf16(request.csvIsUtf8, workPath, request.csvPath, reporter_);
+                         WriteFromUtf16(request.csvEncoding, workPath, request.csvPath, reporter_);
     platform::RemoveFile(workPath);
     if (!written) {
         reporter_.Report(msg::kCsvCreateFailed);

@@ -12,6 +12,7 @@
 #include "core/figures/ExclusionMap.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Clock.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
@@ -37,8 +38,8 @@ struct CsvFormRequest {
     std::u16string csvPath;     // the final file
     std::u16string sourcePath;  // the COBOL source
     std::u16string workFolder;
-    int32_t sourceEncoding = 0;  // 0 Shift-JIS, else UTF-8
-    bool csvIsUtf8 = false;      // UTF-8 with signature, else Shift-JIS
+    TextEncoding sourceEncoding = TextEncoding::ShiftJis;
+    TextEncoding csvEncoding = TextEncoding::ShiftJis;  // UTF-8 files start with a signature
     // Loaded exclusion map; when set, exclusion is in use.
     const ExclusionMap* exclusions = nullptr;
     std::u16string exclusionPath;

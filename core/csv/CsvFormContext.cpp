@@ -24,8 +24,8 @@ CsvFormContext::CsvFormContext(const CsvFormRequest& request, Reporter& reporter
       creationTime_(request.creationTime.value_or(platform::CurrentLocalTime())),
       workPath_(std::move(workPath)) {}
 
-int32_t CsvFormContext::SequenceMode() const {
-    return CountLog().GetAccumulationMode();
+AccumulationMode CsvFormContext::Mode() const {
+    return SourceLineUpModeOf(CountLog().GetAccumulationMode());
 }
 
 void CsvFormContext::ShowProgress(int messageId) const {

@@ -10,6 +10,7 @@
 #include "core/base/Reporter.h"
 #include "core/csv/CreateCsvFile.h"
 #include "core/csv/CsvRowWriter.h"
+#include "core/model/RecordModes.h"
 #include "core/platform/Clock.h"
 
 namespace qvrnx {
@@ -23,9 +24,9 @@ class CsvFormContext {
     Reporter& GetReporter() const { return reporter_; }
     const CQVRNXProgramInf& CountLog() const { return *request_.countLog; }
 
-    // Nonzero when the COUNTLOG holds sequence numbers (NUMBER), 0 for line numbers.
-    int32_t SequenceMode() const;
-    bool InSequenceMode() const { return SequenceMode() != 0; }
+    // NUMBER when the COUNTLOG's lines carry sequence numbers, NONUMBER for line numbers.
+    AccumulationMode Mode() const;
+    bool InSequenceMode() const { return Mode() == AccumulationMode::Number; }
     bool ExclusionInUse() const { return request_.exclusions != nullptr; }
 
     // Shows the catalogue text `messageId` in the status line, when there is one.

@@ -15,8 +15,7 @@ bool AnalyzeFormSource(const CsvFormContext& context, CQVRNXAnalyzeCobol& analys
 
 bool AttachFormRunCounts(const CsvFormContext& context, const CQVRNXTestCaseInf& testCase,
                          CQVRNXAnalyzeCobol& analysis) {
-    return analysis.AttachRunCounts(testCase, context.SequenceMode()) ==
-           CQVRNXAnalyzeCobol::kAttached;
+    return analysis.AttachRunCounts(testCase, context.Mode()) == CQVRNXAnalyzeCobol::kAttached;
 }
 
 void ResetRunCounts(CQVRNXAnalyzeCobol& analysis) {

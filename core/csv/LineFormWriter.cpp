@@ -95,7 +95,7 @@ void WriteSummary(const CsvFormContext& context, const CoverageFigures& figures,
 CoverageFigures OrdinaryFigures(const CsvFormContext& context, const CQVRNXAnalyzeCobol& analysis,
                                 const CQVRNXTestCaseInf& record) {
     CoverageFigures figures =
-        CountSourceFigures(analysis, context.SequenceMode(), context.Request().exclusions);
+        CountSourceFigures(analysis, context.Mode(), context.Request().exclusions);
     figures.inserted = record.GetInsertedLines();
     figures.deleted = record.GetDeletedLines();
     return figures;

@@ -72,7 +72,7 @@ CsvRow TestCaseRow(const CsvFormContext& context, const CQVRNXAnalyzeCobol& anal
                    const CQVRNXTestCaseInf& testCase) {
     const bool sequenceMode = context.InSequenceMode();
     CoverageFigures ordinary =
-        CountSourceFigures(analysis, context.SequenceMode(), context.Request().exclusions);
+        CountSourceFigures(analysis, context.Mode(), context.Request().exclusions);
     ordinary.inserted = testCase.GetInsertedLines();
     ordinary.deleted = testCase.GetDeletedLines();
     const CoverageFigures copy = CopyFiguresOf(context, testCase);

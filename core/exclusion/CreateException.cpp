@@ -117,8 +117,8 @@ bool WriteWorkFile(const std::u16string& workPath, const std::vector<unsigned ch
 
 // Converts the working file into a new sibling of `outputPath` and renames that over the
 // output, so an earlier file stays whole unless the new one is complete.
-bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16string_view outputPath,
-                       Reporter& reporter) {
+bool ConvertIntoOutput(TextEncoding encoding, const std::u16string& workPath,
+                       std::u16string_view outputPath, Reporter& reporter) {
     const platform::PathParts parts = platform::SplitPath(outputPath);
     const std::u16string folder = parts.folder.empty() ? std::u16string(u".") : parts.folder;
     std::u16string siblingPath;
@@ -130,7 +130,7 @@ bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16stri
         return false;
     }
     sibling.Close();
-    if (!WriteFromUtf16(toUtf8, workPath, siblingPath, reporter)) {
+    if (!WriteFromUtf16(encoding, workPath, siblingPath, reporter)) {
         platform::RemoveFile(siblingPath);
         return false;
     }
@@ -173,16 +173,17 @@ int CQVRNXCreateException::WriteExceptionFile(std::u16string_view outputPath,
             return kFailed;
         }
         ShowProgress(msg::kExclusionProgressCreating);
-        const int32_t mode = program.GetAccumulationMode();
+        const AccumulationMode mode = SourceLineUpModeOf(program.GetAccumulationMode());
         if (analysis.AttachRunCounts(*merged, mode) != CQVRNXAnalyzeCobol::kAttached) {
             return kFailed;
         }
-        const std::vector<std::u16string> lines = CollectUnexecutedLines(analysis, mode != 0);
+        const std::vector<std::u16string> lines =
+            CollectUnexecutedLines(analysis, mode == AccumulationMode::Number);
         if (lines.empty()) {
             return kNothingUnexecuted;
         }
         if (!WriteWorkFile(workPath, WorkFileBytes(lines), reporter_) ||
-            !ConvertIntoOutput(outputIsUtf8_, workPath, outputPath, reporter_)) {
+            !ConvertIntoOutput(outputEncoding_, workPath, outputPath, reporter_)) {
             return kFailed;
         }
         return kWritten;

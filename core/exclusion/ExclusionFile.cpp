@@ -115,11 +115,12 @@ bool FindFirstProgramId(ExclusionWorkCopy& file, std::u16string& programId) {
 
 }  // namespace
 
-int LoadExceptionMap(std::u16string_view path, bool fileIsUtf8, std::u16string_view workFolder,
-                     ExclusionMap& map, ExclusionReasonStyle style, Reporter& reporter) {
+int LoadExceptionMap(std::u16string_view path, TextEncoding encoding,
+                     std::u16string_view workFolder, ExclusionMap& map, ExclusionReasonStyle style,
+                     Reporter& reporter) {
     map.clear();
     ExclusionWorkCopy file(reporter);
-    if (!file.Open(path, fileIsUtf8, workFolder)) {
+    if (!file.Open(path, encoding, workFolder)) {
         return -1;
     }
     std::u16string header;
@@ -137,12 +138,12 @@ int LoadExceptionMap(std::u16string_view path, bool fileIsUtf8, std::u16string_v
     return FillMap(file, map, style);
 }
 
-int ReadExceptionProgramId(std::u16string_view path, bool fileIsUtf8,
+int ReadExceptionProgramId(std::u16string_view path, TextEncoding encoding,
                            std::u16string_view workFolder, std::u16string& programId,
                            Reporter& reporter) {
     programId.clear();
     ExclusionWorkCopy file(reporter);
-    if (!file.Open(path, fileIsUtf8, workFolder)) {
+    if (!file.Open(path, encoding, workFolder)) {
         return -1;
     }
     std::u16string header;
@@ -158,11 +159,11 @@ int ReadExceptionProgramId(std::u16string_view path, bool fileIsUtf8,
     return FindFirstProgramId(file, programId) ? 1 : -1;
 }
 
-int CheckExclusionFileProgram(std::u16string_view path, bool fileIsUtf8,
+int CheckExclusionFileProgram(std::u16string_view path, TextEncoding encoding,
                               std::u16string_view workFolder, std::u16string_view countLogProgramId,
                               Reporter& reporter) {
     std::u16string programId;
-    if (ReadExceptionProgramId(path, fileIsUtf8, workFolder, programId, reporter) != 1) {
+    if (ReadExceptionProgramId(path, encoding, workFolder, programId, reporter) != 1) {
         reporter.Report(msg::kNotAnExclusionFile);
         return msg::kNotAnExclusionFile;
     }

@@ -8,9 +8,9 @@
 
 namespace qvrnx {
 
-bool ExclusionWorkCopy::Open(std::u16string_view path, bool fileIsUtf8,
+bool ExclusionWorkCopy::Open(std::u16string_view path, TextEncoding encoding,
                              std::u16string_view workFolder) {
-    if (!ReadAsUtf16(path, fileIsUtf8, workFolder, reporter_, workCopy_.path)) {
+    if (!ReadAsUtf16(path, encoding, workFolder, reporter_, workCopy_.path)) {
         return false;
     }
     const int error = reader_.Open(workCopy_.path);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/base/Reporter.h"
+#include "core/text/TextEncoding.h"
 #include "core/text/WorkFileLineReader.h"
 #include "core/text/WorkFiles.h"
 
@@ -20,7 +21,7 @@ class ExclusionWorkCopy {
     // Converts `path` (UTF-8 or Shift-JIS) into a working copy in `workFolder` and opens it.
     // False after the conversion reported its failure, or after reporting 10023 with the
     // working copy's name and the cause text.
-    bool Open(std::u16string_view path, bool fileIsUtf8, std::u16string_view workFolder);
+    bool Open(std::u16string_view path, TextEncoding encoding, std::u16string_view workFolder);
 
     // The next line; false at the end of the file or after a read error (see ReadFailed).
     bool ReadLine(std::u16string& line) { return reader_.ReadLine(line); }

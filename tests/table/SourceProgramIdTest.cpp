@@ -48,8 +48,9 @@ TEST(SourceProgramId, FirstProgramIdLineGivesTheName) {
         TestFolder folder;
         const std::string path = folder.Write("src.cob", c.bytes);
         RecordingReporter reporter;
-        const std::optional<std::u16string> name =
-            ReadFirstProgramId(Utf8ToUtf16(path), c.encoding, folder.At16(""), reporter);
+        const std::optional<std::u16string> name = ReadFirstProgramId(
+            Utf8ToUtf16(path), c.encoding != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
+            folder.At16(""), reporter);
         ASSERT_TRUE(name.has_value());
         EXPECT_EQ(*name, c.expected);
         EXPECT_TRUE(reporter.messages.empty());
@@ -63,7 +64,8 @@ TEST(SourceProgramId, SourceWithoutProgramIdIs30028) {
     const std::string path = folder.Write(
         "src.cob", "000100 IDENTIFICATION DIVISION.\r\n000200 PROCEDURE DIVISION.\r\n");
     RecordingReporter reporter;
-    EXPECT_FALSE(ReadFirstProgramId(Utf8ToUtf16(path), 0, folder.At16(""), reporter));
+    EXPECT_FALSE(
+        ReadFirstProgramId(Utf8ToUtf16(path), TextEncoding::ShiftJis, folder.At16(""), reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 30028);
     EXPECT_EQ(reporter.messages[0].insert1, Utf8ToUtf16(path));
@@ -73,7 +75,7 @@ TEST(SourceProgramId, MissingSourceIs30003AfterTheConvertersMessage) {
     TestFolder folder;
     RecordingReporter reporter;
     const std::u16string path = folder.At16("none.cob");
-    EXPECT_FALSE(ReadFirstProgramId(path, 0, folder.At16(""), reporter));
+    EXPECT_FALSE(ReadFirstProgramId(path, TextEncoding::ShiftJis, folder.At16(""), reporter));
     ASSERT_FALSE(reporter.messages.empty());
     EXPECT_EQ(reporter.messages.back().id, 30003);
     EXPECT_EQ(reporter.messages.back().insert1, path);

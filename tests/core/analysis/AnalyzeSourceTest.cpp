@@ -17,12 +17,12 @@ using test::FixturePath;
 using test::RecordingReporter;
 using test::TemporaryFolder;
 
-constexpr int32_t kShiftJis = 0;
-constexpr int32_t kUtf8 = 1;
+constexpr TextEncoding kShiftJis = TextEncoding::ShiftJis;
+constexpr TextEncoding kUtf8 = TextEncoding::Utf8;
 
 struct EncodingCase {
     const char* fixture;
-    int32_t encoding;
+    TextEncoding encoding;
 };
 
 class NestedSourceTest : public ::testing::TestWithParam<EncodingCase> {};

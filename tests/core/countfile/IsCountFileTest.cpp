@@ -54,7 +54,7 @@ TEST_F(IsCountFileTest, TestsTheFirstLineAgainstEachHeaderText) {
         SCOPED_TRACE(c.firstLines);
         CQVRNXSysCount reader(reporter_);
         reader.SetWorkFolder(WorkFolder());
-        reader.SetSourceIsUtf8(1);
+        reader.SetSourceEncoding(TextEncoding::Utf8);
         EXPECT_EQ(Check(reader, c.firstLines), c.isCountFile);
         EXPECT_EQ(reader.GetXcobolHeader(), c.xcobolHeader);
         EXPECT_TRUE(WorkFolderEntries().empty());
@@ -74,9 +74,9 @@ TEST_F(IsCountFileTest, XcobolFlagDescribesTheFileCheckedLast) {
 TEST_F(IsCountFileTest, FixturesInBothEncodings) {
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(0);
+    reader.SetSourceEncoding(TextEncoding::ShiftJis);
     EXPECT_EQ(reader.IsCountFile(FixturePath("payroll_sjis.txt")), 1);
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     EXPECT_EQ(reader.IsCountFile(FixturePath("payroll_utf8.txt")), 1);
     // The UTF-8 signature is not part of the first line.
     EXPECT_EQ(reader.IsCountFile(FixturePath("copy_rows.txt")), 1);

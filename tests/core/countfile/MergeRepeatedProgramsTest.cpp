@@ -67,7 +67,7 @@ class MergeRepeatedProgramsTest : public testing::CountFileTest {
   protected:
     MergeRepeatedProgramsTest() : reader_(reporter_) {
         reader_.SetWorkFolder(WorkFolder());
-        reader_.SetSourceIsUtf8(1);
+        reader_.SetSourceEncoding(TextEncoding::Utf8);
     }
 
     CQVRNXSysCount reader_;

@@ -198,7 +198,7 @@ TEST_P(ReadCountFileTest, BuildsTheExpectedTrees) {
     const ParseCase& c = GetParam();
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(c.utf8 ? 1 : 0);
+    reader.SetSourceEncoding(c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
     reader.SetCopyWordMode(c.copyWordMode ? 1 : 0);
 
     EXPECT_EQ(reader.ReadCountFile(FixturePath(c.fixture)), c.result);
@@ -238,7 +238,7 @@ class ReadCountFileBadInputTest : public testing::CountFileTest {
     void ExpectRejected(const std::u16string& path, bool utf8, int id) {
         CQVRNXSysCount reader(reporter_);
         reader.SetWorkFolder(WorkFolder());
-        reader.SetSourceIsUtf8(utf8 ? 1 : 0);
+        reader.SetSourceEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
         EXPECT_EQ(reader.IsCountFile(path), 0);
         EXPECT_EQ(reader.ReadCountFile(path), CQVRNXSysCount::kReadFailed);
         EXPECT_EQ(reporter_.Ids(), std::vector<int>({id, id}));
@@ -256,7 +256,7 @@ TEST_F(ReadCountFileBadInputTest, LineOf200KilobytesFailsTheConversion) {
     testing::WriteFileBytes(PathOf("long.txt"), bytes);
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     EXPECT_EQ(reader.IsCountFile(PathOf("long.txt").u16string()), 1);
     EXPECT_EQ(reader.ReadCountFile(PathOf("long.txt").u16string()), CQVRNXSysCount::kReadFailed);
     EXPECT_EQ(reporter_.Ids(), std::vector<int>({msg::kInternalError}));
@@ -333,7 +333,7 @@ TEST_F(SysCountReadTest, ProgressFollowsEveryLineUpTo1000) {
 
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     testing::RecordingProgress progress;
     reader.SetProgress(&progress);
     ASSERT_EQ(reader.ReadCountFile(FixturePath("payroll_utf8.txt")), CQVRNXSysCount::kReadOk);
@@ -344,7 +344,7 @@ TEST_F(SysCountReadTest, ProgressFollowsEveryLineUpTo1000) {
 TEST_F(SysCountReadTest, RemoveAllAndFindWorkOnBothLists) {
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     reader.SetCopyWordMode(1);
     ASSERT_EQ(reader.ReadCountFile(FixturePath("copy_rows.txt")), CQVRNXSysCount::kReadOk);
 

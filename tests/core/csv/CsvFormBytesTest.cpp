@@ -58,8 +58,8 @@ TEST_P(CsvFormBytesTest, WritesTheExpectedBytes) {
     }
     const std::filesystem::path source = FixturePath(c.utf8 ? "MAIN_utf8.cbl" : "MAIN_sjis.cbl");
     request.sourcePath = source.u16string();
-    request.sourceEncoding = c.utf8 ? 1 : 0;
-    request.csvIsUtf8 = c.utf8;
+    request.sourceEncoding = c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
+    request.csvEncoding = c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
 
     ASSERT_EQ(Run(request), 0) << ::testing::PrintToString(reporter_.Ids());
     EXPECT_TRUE(reporter_.messages.empty());

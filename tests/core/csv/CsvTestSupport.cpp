@@ -211,8 +211,8 @@ CsvFormRequest CsvFormTest::Request(CsvFormType formType, const CQVRNXProgramInf
     request.csvPath = csvPath_.u16string();
     request.sourcePath = FixturePath("MAIN_utf8.cbl").u16string();
     request.workFolder = workFolder_.u16string();
-    request.sourceEncoding = 1;
-    request.csvIsUtf8 = true;
+    request.sourceEncoding = TextEncoding::Utf8;
+    request.csvEncoding = TextEncoding::Utf8;
     request.uiLanguage = platform::kLanguageEnglishUs;
     request.userLanguage = platform::kLanguageEnglishUs;
     request.creationTime = platform::LocalTime{2024, 7, 8, 9, 5, 3, 0};

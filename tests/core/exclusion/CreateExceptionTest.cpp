@@ -26,7 +26,7 @@ using test::ScratchFolder;
 
 constexpr int32_t kNumberMode = 1;
 constexpr int32_t kNoNumberMode = 0;
-constexpr int32_t kUtf8Source = 1;
+constexpr TextEncoding kUtf8Source = TextEncoding::Utf8;
 
 // Run counts of one program unit by physical line of outer_inner.cbl, whose line n carries
 // the sequence number n * 100.
@@ -135,7 +135,7 @@ class WriterFixture {
         writer.SetSourcePath(Utf8ToUtf16(FixturePath(source)));
         writer.SetWorkFolder(work.Path16());
         writer.SetSourceEncoding(kUtf8Source);
-        writer.SetOutputIsUtf8(outputUtf8);
+        writer.SetOutputEncoding(outputUtf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
         return writer.WriteExceptionFile(OutputPath16(), program);
     }
     std::string OutputPath() const { return output.File("OUTER.end"); }
@@ -217,16 +217,16 @@ TEST_F(WriteExceptionFileTest, WrittenFileReadsBackAsExclusionsOfTheUnexecutedSt
     ASSERT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", true, nullptr),
               CQVRNXCreateException::kWritten);
     ExclusionMap map;
-    EXPECT_EQ(LoadExceptionMap(fixture_.OutputPath16(), true, fixture_.work.Path16(), map,
-                               ExclusionReasonStyle::Hash, fixture_.reporter),
+    EXPECT_EQ(LoadExceptionMap(fixture_.OutputPath16(), TextEncoding::Utf8, fixture_.work.Path16(),
+                               map, ExclusionReasonStyle::Hash, fixture_.reporter),
               0);
     const std::u16string reason = u"# " + std::u16string(20, u' ');
     EXPECT_EQ(map, (ExclusionMap{{StatementKey(500, u"OUTER"), reason},
                                  {StatementKey(600, u"OUTER"), reason},
                                  {StatementKey(1100, u"INNER"), reason}}));
     std::u16string programId;
-    EXPECT_EQ(ReadExceptionProgramId(fixture_.OutputPath16(), true, fixture_.work.Path16(),
-                                     programId, fixture_.reporter),
+    EXPECT_EQ(ReadExceptionProgramId(fixture_.OutputPath16(), TextEncoding::Utf8,
+                                     fixture_.work.Path16(), programId, fixture_.reporter),
               1);
     EXPECT_EQ(programId, u"OUTER");
     EXPECT_TRUE(fixture_.reporter.messages.empty());

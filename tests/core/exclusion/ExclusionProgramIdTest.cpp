@@ -37,7 +37,8 @@ TEST_P(ReadExceptionProgramIdTest, GivesTheFirstProgramIdWithoutReporting) {
     ScratchFolder work;
     RecordingReporter reporter;
     std::u16string programId = u"stale";
-    EXPECT_EQ(ReadExceptionProgramId(Utf8ToUtf16(FixturePath(GetParam().fixture)), GetParam().utf8,
+    EXPECT_EQ(ReadExceptionProgramId(Utf8ToUtf16(FixturePath(GetParam().fixture)),
+                                     GetParam().utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
                                      work.Path16(), programId, reporter),
               GetParam().result);
     EXPECT_EQ(Utf16ToUtf8(programId), Utf16ToUtf8(GetParam().programId));
@@ -62,8 +63,8 @@ TEST(ReadExceptionProgramIdFailures, MissingFileGivesMinusOneAfterTheConverterRe
     ScratchFolder work;
     RecordingReporter reporter;
     std::u16string programId;
-    EXPECT_EQ(ReadExceptionProgramId(work.File16("missing.end"), true, work.Path16(), programId,
-                                     reporter),
+    EXPECT_EQ(ReadExceptionProgramId(work.File16("missing.end"), TextEncoding::Utf8, work.Path16(),
+                                     programId, reporter),
               -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{msg::kInternalError});
     EXPECT_TRUE(work.Entries().empty());
@@ -89,7 +90,7 @@ TEST_P(CheckExclusionFileProgramTest, ReportsWhatTheDialogsShow) {
     const test::InstalledTestCatalogue catalogue(std::get<1>(GetParam()));
     ScratchFolder work;
     RecordingReporter reporter;
-    EXPECT_EQ(CheckExclusionFileProgram(Utf8ToUtf16(FixturePath(param.fixture)), true,
+    EXPECT_EQ(CheckExclusionFileProgram(Utf8ToUtf16(FixturePath(param.fixture)), TextEncoding::Utf8,
                                         work.Path16(), param.countLogProgramId, reporter),
               param.result);
     ASSERT_EQ(reporter.Ids().size(), param.messages.size());

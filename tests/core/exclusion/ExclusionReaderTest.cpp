@@ -100,7 +100,8 @@ class ExclusionReaderTest
     // Loads the case's fixture into a map that holds an entry from an earlier load.
     ExclusionMap Load(ExclusionReasonStyle style, RecordingReporter& reporter, int& result) {
         ExclusionMap map{{u"999999EARLIER", u"# earlier"}};
-        result = LoadExceptionMap(Utf8ToUtf16(FixturePath(Case().fixture)), Case().utf8,
+        result = LoadExceptionMap(Utf8ToUtf16(FixturePath(Case().fixture)),
+                                  Case().utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
                                   work_.Path16(), map, style, reporter);
         return map;
     }
@@ -147,9 +148,10 @@ TEST(ExclusionReaderWithoutCatalogue, AcceptsBothHeadersAndLabelsInEnglish) {
     for (const char* fixture : {"header_lower_case.end", "header_japanese.end"}) {
         RecordingReporter reporter;
         ExclusionMap map;
-        EXPECT_EQ(LoadExceptionMap(Utf8ToUtf16(FixturePath(fixture)), true, work.Path16(), map,
-                                   ExclusionReasonStyle::ExcludedLabel, reporter),
-                  0)
+        EXPECT_EQ(
+            LoadExceptionMap(Utf8ToUtf16(FixturePath(fixture)), TextEncoding::Utf8, work.Path16(),
+                             map, ExclusionReasonStyle::ExcludedLabel, reporter),
+            0)
             << fixture;
         EXPECT_EQ(Printable(map), Printable(ExpectedMap(kProgaReasonA, u"Excluded:"))) << fixture;
         EXPECT_TRUE(reporter.messages.empty()) << fixture;
@@ -161,7 +163,7 @@ TEST(ExclusionReaderFailures, MissingFileFailsThroughTheConverterAndEmptiesTheMa
     ScratchFolder work;
     RecordingReporter reporter;
     ExclusionMap map{{u"000100X", u"# old"}};
-    EXPECT_EQ(LoadExceptionMap(work.File16("missing.end"), true, work.Path16(), map,
+    EXPECT_EQ(LoadExceptionMap(work.File16("missing.end"), TextEncoding::Utf8, work.Path16(), map,
                                ExclusionReasonStyle::Hash, reporter),
               -1);
     EXPECT_TRUE(map.empty());
@@ -175,7 +177,7 @@ TEST(ExclusionReaderFailures, UnusableWorkFolderReportsTheWorkFolderError) {
     RecordingReporter reporter;
     ExclusionMap map;
     EXPECT_EQ(
-        LoadExceptionMap(Utf8ToUtf16(FixturePath("header_only.end")), true,
+        LoadExceptionMap(Utf8ToUtf16(FixturePath("header_only.end")), TextEncoding::Utf8,
                          work.File16("no-such-folder"), map, ExclusionReasonStyle::Hash, reporter),
         -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{msg::kWorkFolderError});

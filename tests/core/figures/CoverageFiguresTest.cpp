@@ -152,8 +152,8 @@ TEST_F(CountSourceFiguresTest, CountsLinesWithARunCountThatAreNotExcluded) {
         for (const std::u16string& key : c.excluded) {
             map.emplace(key, u"reason");
         }
-        const CoverageFigures figures =
-            CountSourceFigures(analysis_, c.sequenceMode, c.excluded.empty() ? nullptr : &map);
+        const CoverageFigures figures = CountSourceFigures(
+            analysis_, SourceLineUpModeOf(c.sequenceMode), c.excluded.empty() ? nullptr : &map);
         EXPECT_EQ(figures.total, c.total) << c.what;
         EXPECT_EQ(figures.executed, c.executed) << c.what;
         EXPECT_EQ(figures.inserted, 0) << c.what;
@@ -163,7 +163,7 @@ TEST_F(CountSourceFiguresTest, CountsLinesWithARunCountThatAreNotExcluded) {
 
 TEST_F(CountSourceFiguresTest, AnEmptyMapExcludesNothing) {
     const ExclusionMap empty;
-    const CoverageFigures figures = CountSourceFigures(analysis_, 1, &empty);
+    const CoverageFigures figures = CountSourceFigures(analysis_, AccumulationMode::Number, &empty);
     EXPECT_EQ(figures.total, 5);
     EXPECT_EQ(figures.executed, 3);
 }
