@@ -230,7 +230,7 @@ bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16str
     request.csvEncoding = data_.csvEncoding;
     request.exclusions = exclusions;
     request.exclusionPath = exclusionPath;
-    request.labels = CsvLabelIds::Table();
+    request.labels = {msg::kTableCsvCreationTimeLabel, msg::kTableCsvNoneValue};
     bool allWritten = true;
     for (const CsvTarget& target : TargetsFor(*loaded.main)) {
         request.csvPath = target.path;

@@ -32,8 +32,8 @@ void BM_CumulativeCsvForm(benchmark::State& state) {
     request.sourcePath = sourcePath;
     request.workFolder = workFolder;
     request.csvEncoding = state.range(0) != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
-    request.labels = CsvLabelIds::Table();
-    request.reportsWorkingCopyFailure = false;
+    request.labels = {61215, 20262};  // the table command's label ids
+    request.sourceCopyFailure = WorkingCopyFailureReport::ConverterMessageOnly;
     request.uiLanguage = kEnglish;
     request.userLanguage = kEnglish;
     request.creationTime = platform::LocalTime{2026, 12, 12, 9, 0, 0, 0};

@@ -20,7 +20,7 @@ int CQVRNXAnalyzeCobol::AnalyzeSource(std::u16string_view sourcePath) {
     WorkFileRemover workingCopy;
     try {
         if (!ReadAsUtf16(sourcePath, sourceEncoding_, workFolder_, reporter_, workingCopy.path)) {
-            if (reportsWorkingCopyFailure_) {
+            if (workingCopyFailureReport_ == WorkingCopyFailureReport::AlsoSourceReadError) {
                 reporter_.Report(msg::kSourceReadError, std::u16string(sourcePath));
             }
             return -1;

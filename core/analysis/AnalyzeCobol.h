@@ -16,6 +16,11 @@
 
 namespace qvrnx {
 
+// What AnalyzeSource reports when the working copy of a source cannot be made, after the
+// converter has reported why: also 10066 with the source path, or nothing more. Each front end
+// hands over the policy it shows its users.
+enum class WorkingCopyFailureReport { AlsoSourceReadError, ConverterMessageOnly };
+
 class CQVRNXAnalyzeCobol {
   public:
     using Programs = std::list<std::unique_ptr<CQVRNXCobolProgramInf>>;
@@ -43,9 +48,9 @@ class CQVRNXAnalyzeCobol {
 
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
     void SetSourceEncoding(TextEncoding encoding) { sourceEncoding_ = encoding; }
-    // The GUI reports 10066 after a failed working copy; the table command leaves it to the
-    // converter's own message.
-    void SetReportsWorkingCopyFailure(bool reports) { reportsWorkingCopyFailure_ = reports; }
+    void SetWorkingCopyFailureReport(WorkingCopyFailureReport report) {
+        workingCopyFailureReport_ = report;
+    }
 
   private:
     // Builds the programs from the working copy `workPath` of `sourcePath`.
@@ -59,7 +64,8 @@ class CQVRNXAnalyzeCobol {
     Programs programs_;
     std::u16string workFolder_;
     TextEncoding sourceEncoding_ = TextEncoding::ShiftJis;
-    bool reportsWorkingCopyFailure_ = true;
+    WorkingCopyFailureReport workingCopyFailureReport_ =
+        WorkingCopyFailureReport::AlsoSourceReadError;
 };
 
 }  // namespace qvrnx

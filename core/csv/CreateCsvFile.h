@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/analysis/AnalyzeCobol.h"
 #include "core/base/Progress.h"
 #include "core/base/Reporter.h"
 #include "core/figures/ExclusionMap.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Clock.h"
 #include "core/text/TextEncoding.h"
@@ -18,14 +20,11 @@ namespace qvrnx {
 
 enum class CsvFormType : int { Cumulative = 0, Individual = 1, TestCaseList = 2 };
 
-// Catalogue ids of the few form texts that the GUI's and the table command's catalogues number
-// differently.
+// Catalogue ids of the few form texts that message libraries number their own way; the caller
+// hands over those of its library. The defaults are the numbers of catalogue/form_texts.txt.
 struct CsvLabelIds {
-    int creationTimeLabel = 61217;  // "Date and time created:"
-    int noneValue = 20261;          // "None" (no exclusion file)
-
-    static CsvLabelIds Gui() { return {}; }
-    static CsvLabelIds Table() { return {61215, 20262}; }
+    int creationTimeLabel = msg::kCsvCreationTimeLabel;  // "Date and time created:"
+    int noneValue = msg::kCsvNoneValue;                  // "None" (no exclusion file)
 };
 
 struct CsvFormRequest {
@@ -44,9 +43,8 @@ struct CsvFormRequest {
     const ExclusionMap* exclusions = nullptr;
     std::u16string exclusionPath;
     CsvLabelIds labels;
-    // The GUI reports 10066 when the source's working copy cannot be made; the table command
-    // leaves it to the converter's own message.
-    bool reportsWorkingCopyFailure = true;
+    // What to report when the source's working copy cannot be made.
+    WorkingCopyFailureReport sourceCopyFailure = WorkingCopyFailureReport::AlsoSourceReadError;
     // The languages that choose the date formats (the user's when not set).
     std::optional<int> uiLanguage;
     std::optional<int> userLanguage;

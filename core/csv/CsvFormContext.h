@@ -1,5 +1,6 @@
 // CsvFormContext.h - what every part of a CSV form needs: the request, where messages and
-// progress texts go, and the languages and time stamp fixed for the run.
+// progress texts go, the languages and time stamp fixed for the run, and the coverage request
+// the form's model is built from.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,9 @@
 
 #include "core/base/Progress.h"
 #include "core/base/Reporter.h"
+#include "core/coverage/CoverageRequest.h"
 #include "core/csv/CreateCsvFile.h"
 #include "core/csv/CsvRowWriter.h"
-#include "core/model/RecordModes.h"
 #include "core/platform/Clock.h"
 
 namespace qvrnx {
@@ -24,13 +25,13 @@ class CsvFormContext {
     Reporter& GetReporter() const { return reporter_; }
     const CQVRNXProgramInf& CountLog() const { return *request_.countLog; }
 
-    // NUMBER when the COUNTLOG's lines carry sequence numbers, NONUMBER for line numbers.
-    AccumulationMode Mode() const;
-    bool InSequenceMode() const { return Mode() == AccumulationMode::Number; }
-    bool ExclusionInUse() const { return request_.exclusions != nullptr; }
+    Progress* GetProgress() const { return progress_; }
 
-    // Shows the catalogue text `messageId` in the status line, when there is one.
-    void ShowProgress(int messageId) const;
+    // The model of the form's test cases: the request's COUNTLOG, companion, source and
+    // exclusions, with the forms' progress texts.
+    CoverageRequest Coverage(TestCaseChoice testCases) const;
+    // The source as the request names it.
+    SourceFile Source() const;
 
     // Opens the working file for the rows (progress 20311): true, or false after reporting
     // 10020 with the working file's path and the cause text.

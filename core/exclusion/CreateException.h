@@ -35,8 +35,6 @@ class CQVRNXCreateException {
     int WriteExceptionFile(std::u16string_view outputPath, const CQVRNXProgramInf& program);
 
   private:
-    void ShowProgress(int messageId);
-
     Reporter& reporter_;
     Progress* progress_;
     std::u16string sourcePath_;

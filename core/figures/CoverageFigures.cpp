@@ -37,8 +37,7 @@ CoverageFigures CountSourceFigures(const CQVRNXAnalyzeCobol& analysis, Accumulat
             }
             const int32_t number = mode == AccumulationMode::Number ? line->GetSequenceNumber()
                                                                     : line->GetLineNumber();
-            if (exclusions != nullptr &&
-                exclusions->contains(StatementKey(number, program->GetProgramName()))) {
+            if (FindExclusionReason(exclusions, number, program->GetProgramName()) != nullptr) {
                 continue;
             }
             ++figures.total;

@@ -163,7 +163,7 @@ TEST(AnalyzeSource, LeavesTheWorkingCopyFailureToTheConverterWhenAskedTo) {
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
     analysis.SetWorkFolder(work.Path16() + u"/no-such-folder");
-    analysis.SetReportsWorkingCopyFailure(false);
+    analysis.SetWorkingCopyFailureReport(WorkingCopyFailureReport::ConverterMessageOnly);
 
     EXPECT_EQ(analysis.AnalyzeSource(FixturePath("lower_case.cbl")), -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{13001});

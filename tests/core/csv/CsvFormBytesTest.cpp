@@ -117,7 +117,7 @@ TEST_F(CsvFormTest, TableLabelIdsTakeTheCreationTimeLabelFromTheirOwnNumber) {
     InstallFormCatalogue(CatalogueLanguage::English, "61215 en Created on \n");
     const auto countLog = MainCountLog(kNoNumber);
     CsvFormRequest request = Request(CsvFormType::Cumulative, *countLog);
-    request.labels = CsvLabelIds::Table();
+    request.labels = kTableCommandLabels;
     ASSERT_EQ(Run(request), 0);
     EXPECT_EQ(FirstLine(ReadFileBytes(csvPath_)),
               "\xEF\xBB\xBF\"LUMORAN QV-RUNTALLIX D70E12\","

@@ -51,7 +51,7 @@ TEST_F(CsvFormFailureTest, MissingSourceInTheTableCommandLeavesTheMessageToTheCo
     const auto countLog = MainCountLog(kNoNumber);
     CsvFormRequest request = Request(CsvFormType::TestCaseList, *countLog);
     request.sourcePath = (folder_ / "missing.cbl").u16string();
-    request.reportsWorkingCopyFailure = false;
+    request.sourceCopyFailure = WorkingCopyFailureReport::ConverterMessageOnly;
     ExpectFailedRunLeftNothing(Run(request));
     EXPECT_EQ(reporter_.Ids(), (std::vector<int>{msg::kInternalError, msg::kCsvCreateFailed}));
 }

@@ -36,6 +36,9 @@ std::string ExpectedForm(const std::string& name, const std::filesystem::path& s
 
 std::filesystem::path FixturePath(const std::string& name);
 
+// The label ids the table command hands over: its library numbers these two texts its own way.
+inline constexpr CsvLabelIds kTableCommandLabels{61215, 20262};
+
 // Accumulation modes of a COUNTLOG.
 inline constexpr int32_t kNoNumber = 0;
 inline constexpr int32_t kNumber = 1;
