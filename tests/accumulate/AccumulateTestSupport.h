@@ -1,4 +1,4 @@
-// AccumulateTestSupport.h - a recording reporter, temporary folders and hex fixtures for the
+// AccumulateTestSupport.h - a recording reporter, hex fixtures and file helpers for the
 // accumulation command's tests.
 #pragma once
 
@@ -8,26 +8,13 @@
 
 #include "core/base/Reporter.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::testing {
 
 using testsupport::RecordingReporter;
 
-// A fresh folder below the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    // Creates (with the folders above it) and returns the subfolder `name`.
-    std::filesystem::path MakeFolder(const std::string& name) const;
-
-  private:
-    std::filesystem::path path_;
-};
+using testsupport::ScratchFolder;
 
 // The bytes spelled in a hex fixture: pairs of hex digits separated by white space; "#" starts
 // a comment that runs to the end of the line.

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
 #include "core/base/Unicode.h"
 #include "table/FileFinder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::TestFolder;
+using testsupport::ScratchFolder;
 
-std::vector<std::string> Relative(const TestFolder& folder,
+std::vector<std::string> Relative(const ScratchFolder& folder,
                                   const std::vector<std::u16string>& paths) {
     std::vector<std::string> names;
     for (const std::u16string& path : paths) {
@@ -32,7 +32,7 @@ class FileFinderTree : public ::testing::Test {
         }
         folder_.MakeFolder("top/folder.clg");
     }
-    TestFolder folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(FileFinderTree, OwnFilesFirstThenSubfoldersLevelByLevel) {
@@ -58,7 +58,7 @@ TEST_F(FileFinderTree, EachExtensionInTurnWithinAFolder) {
 }
 
 TEST(FileFinder, FolderNameWithPatternCharacters) {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.Write("a[1]*/x.end", "x");
     const std::vector<std::string> expected = {"a[1]*/x.end"};
     EXPECT_EQ(Relative(folder, FindFilesByExtension(folder.At16("a[1]*"), {u"end"}, true)),
@@ -66,7 +66,7 @@ TEST(FileFinder, FolderNameWithPatternCharacters) {
 }
 
 TEST(FileFinder, MissingFolderGivesNothing) {
-    TestFolder folder;
+    ScratchFolder folder;
     EXPECT_TRUE(FindFilesByExtension(folder.At16("none"), {u"clg"}, true).empty());
 }
 

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
 #include "core/base/Reporter.h"
 #include "core/base/Unicode.h"
 #include "table/SourceProgramId.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
 using RecordingReporter = testsupport::RecordingReporter;
 
-using tabletest::TestFolder;
+using testsupport::ScratchFolder;
 
 struct SourceCase {
     const char* title;
@@ -45,7 +45,7 @@ TEST(SourceProgramId, FirstProgramIdLineGivesTheName) {
     };
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(c.title);
-        TestFolder folder;
+        ScratchFolder folder;
         const std::string path = folder.Write("src.cob", c.bytes);
         RecordingReporter reporter;
         const std::optional<std::u16string> name = ReadFirstProgramId(
@@ -55,12 +55,12 @@ TEST(SourceProgramId, FirstProgramIdLineGivesTheName) {
         EXPECT_EQ(*name, c.expected);
         EXPECT_TRUE(reporter.messages.empty());
         // Only the source itself is left: the working copy is gone.
-        EXPECT_EQ(tabletest::EntryCount(folder.Path()), 1u);
+        EXPECT_EQ(testsupport::EntryCount(folder.Path()), 1u);
     }
 }
 
 TEST(SourceProgramId, SourceWithoutProgramIdIs30028) {
-    TestFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.Write(
         "src.cob", "000100 IDENTIFICATION DIVISION.\r\n000200 PROCEDURE DIVISION.\r\n");
     RecordingReporter reporter;
@@ -72,7 +72,7 @@ TEST(SourceProgramId, SourceWithoutProgramIdIs30028) {
 }
 
 TEST(SourceProgramId, MissingSourceIs30003AfterTheConvertersMessage) {
-    TestFolder folder;
+    ScratchFolder folder;
     RecordingReporter reporter;
     const std::u16string path = folder.At16("none.cob");
     EXPECT_FALSE(ReadFirstProgramId(path, TextEncoding::ShiftJis, folder.At16(""), reporter));

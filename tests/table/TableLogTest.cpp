@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "TableTestSupport.h"
 #include "table/TableLog.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::ReadFile;
-using tabletest::TestFolder;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
 
 std::string Bytes(std::initializer_list<unsigned char> bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -23,7 +23,7 @@ const std::string kFirstRun = Bytes({0xFF, 0xFE, 0x41, 0x00, 0x31, 0x00, 0x0D, 0
 const std::string kSecondRun = Bytes({0xFF, 0xFE, 0xE5, 0x65, 0x0D, 0x00, 0x0A, 0x00});
 
 TEST(TableLog, EachRunAppendsItsMarkAndLines) {
-    TestFolder folder;
+    ScratchFolder folder;
     const std::u16string path = PrepareLogPath(folder.At16(""));
     ASSERT_EQ(path, folder.At16("qvk7ttab.log"));
 
@@ -33,36 +33,36 @@ TEST(TableLog, EachRunAppendsItsMarkAndLines) {
     first.AddLine(u"\u00E9");
     EXPECT_EQ(first.RunBytes(), kFirstRun);
     ASSERT_EQ(first.WriteFile(), 0);
-    EXPECT_EQ(ReadFile(folder.At("qvk7ttab.log")), kFirstRun);
+    EXPECT_EQ(ReadFileBytes(folder.At("qvk7ttab.log")), kFirstRun);
 
     CVKTABLog second;
     second.SetPath(path);
     second.AddLine(u"\u65E5");
     ASSERT_EQ(second.WriteFile(), 0);
-    EXPECT_EQ(ReadFile(folder.At("qvk7ttab.log")), kFirstRun + kSecondRun);
+    EXPECT_EQ(ReadFileBytes(folder.At("qvk7ttab.log")), kFirstRun + kSecondRun);
 }
 
 TEST(TableLog, RunWithoutLinesWritesTheMarkOnly) {
-    TestFolder folder;
+    ScratchFolder folder;
     CVKTABLog log;
     log.SetPath(folder.At16("qvk7ttab.log"));
     ASSERT_EQ(log.WriteFile(), 0);
-    EXPECT_EQ(ReadFile(folder.At("qvk7ttab.log")), Bytes({0xFF, 0xFE}));
+    EXPECT_EQ(ReadFileBytes(folder.At("qvk7ttab.log")), Bytes({0xFF, 0xFE}));
 }
 
 TEST(TableLog, WithoutPathNothingIsWritten) {
-    TestFolder folder;
+    ScratchFolder folder;
     CVKTABLog log;
     log.AddLine(u"x");
     EXPECT_EQ(log.WriteFile(), 0);
-    EXPECT_FALSE(tabletest::Exists(folder.At("qvk7ttab.log")));
+    EXPECT_FALSE(testsupport::FileExists(folder.At("qvk7ttab.log")));
 }
 
 TEST(TableLog, MissingTemporaryFolderIsMadeAndAFileInTheWayFails) {
-    TestFolder folder;
+    ScratchFolder folder;
     const std::u16string path = PrepareLogPath(folder.At16("a/b"));
     EXPECT_EQ(path, folder.At16("a/b/qvk7ttab.log"));
-    EXPECT_TRUE(tabletest::Exists(folder.At("a/b")));
+    EXPECT_TRUE(testsupport::FileExists(folder.At("a/b")));
     folder.Write("plain", "x");
     EXPECT_TRUE(PrepareLogPath(folder.At16("plain/sub")).empty());
 }

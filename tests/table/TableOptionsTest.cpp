@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
 #include "core/base/Unicode.h"
 #include "table/TableOptions.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::TestFolder;
+using testsupport::ScratchFolder;
 
 // Files and folders that the cases name through placeholders such as "{clg}".
 class OptionFiles {
@@ -55,7 +55,7 @@ class OptionFiles {
     }
 
   private:
-    TestFolder folder_;
+    ScratchFolder folder_;
     std::map<std::string, std::string> names_;
 };
 

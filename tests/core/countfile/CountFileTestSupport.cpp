@@ -50,25 +50,8 @@ std::string DescribeProgram(const Program& program) {
 
 }  // namespace
 
-CountFileTest::CountFileTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-countfile-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-        folder_ = pattern;
-        workFolder_ = folder_ / "work";
-        std::filesystem::create_directory(workFolder_);
-    }
-}
-
-CountFileTest::~CountFileTest() {
-    std::error_code ignored;
-    if (!folder_.empty()) {
-        std::filesystem::remove_all(folder_, ignored);
-    }
-}
-
-void CountFileTest::SetUp() {
-    ASSERT_FALSE(folder_.empty()) << "no temporary folder";
-}
+CountFileTest::CountFileTest()
+    : folder_(scratch_.Path()), workFolder_(scratch_.MakeFolder("work")) {}
 
 std::vector<std::filesystem::path> CountFileTest::WorkFolderEntries() const {
     std::vector<std::filesystem::path> entries;

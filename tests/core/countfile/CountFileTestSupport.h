@@ -11,6 +11,7 @@
 #include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::testing {
 
@@ -22,13 +23,12 @@ using testsupport::RecordingReporter;
 class CountFileTest : public ::testing::Test {
   protected:
     CountFileTest();
-    ~CountFileTest() override;
-    void SetUp() override;
 
     std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
     std::u16string WorkFolder() const { return workFolder_.u16string(); }
     std::vector<std::filesystem::path> WorkFolderEntries() const;
 
+    testsupport::ScratchFolder scratch_{"countfile"};
     std::filesystem::path folder_;
     std::filesystem::path workFolder_;
     RecordingReporter reporter_;

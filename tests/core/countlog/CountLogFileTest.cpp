@@ -12,19 +12,19 @@
 
 #include "CountLogTrees.h"
 #include "HexBytes.h"
-#include "TemporaryFolder.h"
 #include "core/base/CoreErrors.h"
 #include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
 using test::HexFixture;
-using test::ReadFileBytes;
-using test::TemporaryFolder;
 using test::ToHex;
-using test::WriteFileBytes;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 size_t EntriesIn(const std::string& folder) {
     size_t count = 0;
@@ -35,7 +35,7 @@ size_t EntriesIn(const std::string& folder) {
 }
 
 TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     StoreCountLog(folder.At16("PGM.clg"), *test::NormalTwoTestCasesTree());
     const std::string expected = HexFixture("normal_two_test_cases.hex");
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")), ToHex(expected));
@@ -45,7 +45,7 @@ TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
 }
 
 TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM___COPY.clg")),
               ToHex(HexFixture("copyword_two_test_cases.hex")));
@@ -54,7 +54,7 @@ TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
 }
 
 TEST(CountLogFileTest, StoreReplacesAnExistingFile) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     WriteFileBytes(folder.Path() + "/PGM.clg", std::string(10000, 'x'));
     StoreCountLog(folder.At16("PGM.clg"), *test::NoTestCasesTree());
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")),
@@ -70,7 +70,7 @@ TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
     const std::string expected = SerializeCountLog(*program);
     ASSERT_GT(expected.size(), 3 * 4096u);
 
-    TemporaryFolder folder;
+    ScratchFolder folder;
     StoreCountLog(folder.At16("BIG.clg"), *program);
     EXPECT_TRUE(ReadFileBytes(folder.Path() + "/BIG.clg") == expected);
     const auto loaded = LoadCountLog(folder.At16("BIG.clg"));
@@ -80,7 +80,7 @@ TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
 
 TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
     const std::string bytes = HexFixture("normal_two_test_cases.hex");
-    TemporaryFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.Path() + "/CUT.clg";
     for (size_t length = 0; length < bytes.size(); ++length) {
         WriteFileBytes(path, bytes.substr(0, length));
@@ -96,7 +96,7 @@ TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
 }
 
 TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
     try {
         LoadCountLog(folder.At16("PGM___COPY.clg"));
@@ -107,7 +107,7 @@ TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
 }
 
 TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     try {
         LoadCountLog(folder.At16("NONE.clg"));
         FAIL() << "a missing file loaded";
@@ -118,7 +118,7 @@ TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
 }
 
 TEST(CountLogFileTest, StoringIntoAMissingFolderFailsWhileOpening) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     try {
         StoreCountLog(folder.At16("missing/PGM.clg"), *test::NoTestCasesTree());
         FAIL() << "stored into a missing folder";
@@ -151,7 +151,7 @@ class UnprivilegedScope {
 };
 
 TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     const std::string inner = folder.Path() + "/readonly";
     ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
     const std::string old = HexFixture("no_test_cases.hex");
@@ -201,7 +201,7 @@ TEST(CountLogFileTest, WriteFaultFailsAfterOpeningAndKeepsTheOldFile) {
     for (int32_t number = 100; number < 1100; ++number) {
         unit.AddLine(CQVRNXLineInf(number, 1, 0));
     }
-    TemporaryFolder folder;
+    ScratchFolder folder;
     const std::string old = HexFixture("no_test_cases.hex");
     WriteFileBytes(folder.Path() + "/PGM.clg", old);
     {

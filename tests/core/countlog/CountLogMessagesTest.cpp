@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "CountLogTrees.h"
-#include "TemporaryFolder.h"
 #include "core/base/CoreErrors.h"
 #include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
@@ -19,6 +18,7 @@
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
@@ -116,7 +116,7 @@ class CollectingReporter : public Reporter {
 class CountLogReportingTest : public SharedCatalogueTest {};
 
 TEST_F(CountLogReportingTest, LoadingAMissingFileReports10012) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("NONE.clg");
     EXPECT_EQ(LoadCountLogReporting(path, reporter), nullptr);
@@ -127,7 +127,7 @@ TEST_F(CountLogReportingTest, LoadingAMissingFileReports10012) {
 }
 
 TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("PGM.clg");
     StoreCountLog(path, *test::NormalTwoTestCasesTree());
@@ -138,7 +138,7 @@ TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
 }
 
 TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("missing/PGM.clg");
     EXPECT_FALSE(StoreCountLogReporting(path, *test::NoTestCasesTree(), reporter));
@@ -149,7 +149,7 @@ TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
 }
 
 TEST_F(CountLogReportingTest, SuccessReportsNothing) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("PGM.clg");
     EXPECT_TRUE(StoreCountLogReporting(path, *test::CopyWordTwoTestCasesTree(), reporter));

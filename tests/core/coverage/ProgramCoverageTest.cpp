@@ -75,8 +75,9 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> Companion(bool withT2) {
     auto companion = CQVRNXProgramInfCopyWord::Create();
     companion->SetProgramName(u"PAYMENT");
     companion->AddTestCase(test::MakeTestCase(
-        NameOnly(u"T1"), std::vector<test::KeyUnit>{
-                     {u"PAYMENT", 3, {{u"5-1", u"MOVE 0 TO B", 1}, {u"5-2", u"ADD B TO A", 0}}}}));
+        NameOnly(u"T1"),
+        std::vector<test::KeyUnit>{
+            {u"PAYMENT", 3, {{u"5-1", u"MOVE 0 TO B", 1}, {u"5-2", u"ADD B TO A", 0}}}}));
     if (withT2) {
         companion->AddTestCase(test::MakeTestCase(
             NameOnly(u"T2"),
@@ -148,14 +149,12 @@ void PrintTo(const ModelCase& c, std::ostream* out) {
 
 const ModelCase kModelCases[] = {
     {"every test case added up by line number", AccumulationMode::NoNumber, "all", false, false,
-     false,
-     "PAYMENT 3:-1 4:3 5:-1 6:3 7:1 8:-1 | CHECK 10:-1 11:0X 12:5 | ", "5/4 ins 0 del 0",
+     false, "PAYMENT 3:-1 4:3 5:-1 6:3 7:1 8:-1 | CHECK 10:-1 11:0X 12:5 | ", "5/4 ins 0 del 0",
      "0/0 ins 0 del 0", "5/4 ins 0 del 0"},
     {"one test case by line number", AccumulationMode::NoNumber, "T1", false, false, false,
      "PAYMENT 3:-1 4:2 5:-1 6:0X 7:1 8:-1 | CHECK 10:-1 11:0X 12:0X | ", "5/2 ins 0 del 0",
      "0/0 ins 0 del 0", "5/2 ins 0 del 0"},
-    {"an excluded statement counts nowhere", AccumulationMode::NoNumber, "T1", true, false,
-     false,
+    {"an excluded statement counts nowhere", AccumulationMode::NoNumber, "T1", true, false, false,
      "PAYMENT 3:-1 4:2 5:-1 6:0X 7:1 8:-1 | CHECK 10:-1 11:0E(# unreachable) 12:0X | ",
      "4/2 ins 0 del 0", "0/0 ins 0 del 0", "4/2 ins 0 del 0"},
     {"sequence numbers: a line missing from the later test case is deleted",
@@ -192,11 +191,11 @@ TEST_P(ProgramCoverageCaseTest, HoldsTheLinesAndFiguresOfTheChosenTestCases) {
     const auto companion = Companion(c.companionWithT2);
     const std::string choice = c.choice;
     CoverageRequest request =
-        Request(*countLog, choice == "all" ? TestCaseChoice::All()
-                           : choice.starts_with("stored ")
-                               ? TestCaseChoice::Stored(
-                                     *countLog->FindTestCase(Utf8ToUtf16(choice.substr(7))))
-                               : TestCaseChoice::Named(Utf8ToUtf16(choice)));
+        Request(*countLog,
+                choice == "all" ? TestCaseChoice::All()
+                : choice.starts_with("stored ")
+                    ? TestCaseChoice::Stored(*countLog->FindTestCase(Utf8ToUtf16(choice.substr(7))))
+                    : TestCaseChoice::Named(Utf8ToUtf16(choice)));
     const ExclusionMap exclusions{
         {c.mode == AccumulationMode::Number ? u"001100CHECK" : u"000011CHECK", u"# unreachable"},
         {u"000011PAYMENT", u"# another program's key"}};
@@ -291,10 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, ProgramCoverageFailureTest,
     ::testing::Values(
         FailureCase{"no test case of the name", "T9", true, false, {msg::kTestCaseNotFound}},
-        FailureCase{"the companion lacks the test case", "T2", false, false,
-                    {msg::kTestCaseNotFound}},
-        FailureCase{"source and COUNTLOG differ", "all", true, true,
-                    {msg::kSourceProgramCountMismatch}}),
+        FailureCase{
+            "the companion lacks the test case", "T2", false, false, {msg::kTestCaseNotFound}},
+        FailureCase{
+            "source and COUNTLOG differ", "all", true, true, {msg::kSourceProgramCountMismatch}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(ProgramCoverageTest, ShowsTheCallersProgressTextAtEachStep) {
@@ -317,8 +316,8 @@ TEST_F(ProgramCoverageTest, ShowsTheCallersProgressTextAtEachStep) {
 TEST_F(ProgramCoverageTest, ASourceAnalysedOnceServesEveryTestCase) {
     const auto countLog = CountLog(AccumulationMode::NoNumber);
     RecordingProgress progress;
-    const auto source = AnalyzeSourceFile({kSource, TextEncoding::Utf8, work_.Path16()},
-                                          reporter_, &progress, 102);
+    const auto source =
+        AnalyzeSourceFile({kSource, TextEncoding::Utf8, work_.Path16()}, reporter_, &progress, 102);
     ASSERT_NE(source, nullptr);
     std::vector<std::string> figures;
     for (const auto& testCase : countLog->GetTestCases()) {

@@ -176,27 +176,13 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> CopyCountLog(int32_t mode) {
     return countLog;
 }
 
-CsvFormTest::CsvFormTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-csv-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-        folder_ = pattern;
-        workFolder_ = folder_ / "work";
-        outFolder_ = folder_ / "out";
-        csvPath_ = outFolder_ / "form.csv";
-        std::filesystem::create_directory(workFolder_);
-        std::filesystem::create_directory(outFolder_);
-    }
-}
-
-CsvFormTest::~CsvFormTest() {
-    std::error_code ignored;
-    if (!folder_.empty()) {
-        std::filesystem::remove_all(folder_, ignored);
-    }
-}
+CsvFormTest::CsvFormTest()
+    : folder_(scratch_.Path()),
+      workFolder_(scratch_.MakeFolder("work")),
+      outFolder_(scratch_.MakeFolder("out")),
+      csvPath_(outFolder_ / "form.csv") {}
 
 void CsvFormTest::SetUp() {
-    ASSERT_FALSE(folder_.empty()) << "no temporary folder";
     InstallFormCatalogue(CatalogueLanguage::English);
 }
 

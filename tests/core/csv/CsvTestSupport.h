@@ -17,6 +17,7 @@
 #include "core/messages/CatalogueParser.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::csvtest {
 
@@ -55,7 +56,6 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> CopyCountLog(int32_t mode);
 class CsvFormTest : public ::testing::Test {
   protected:
     CsvFormTest();
-    ~CsvFormTest() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -65,6 +65,7 @@ class CsvFormTest : public ::testing::Test {
 
     int Run(const CsvFormRequest& request);
 
+    testsupport::ScratchFolder scratch_{"csv"};
     std::filesystem::path folder_;
     std::filesystem::path workFolder_;
     std::filesystem::path outFolder_;

@@ -19,7 +19,7 @@ namespace qvrnx {
 namespace {
 
 using test::FixturePath;
-using test::ReadBytes;
+using test::ReadFileBytes;
 using test::RecordingProgress;
 using test::RecordingReporter;
 using test::ScratchFolder;
@@ -138,8 +138,8 @@ class WriterFixture {
         writer.SetOutputEncoding(outputUtf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
         return writer.WriteExceptionFile(OutputPath16(), program);
     }
-    std::string OutputPath() const { return output.File("OUTER.end"); }
-    std::u16string OutputPath16() const { return output.File16("OUTER.end"); }
+    std::string OutputPath() const { return output.At("OUTER.end"); }
+    std::u16string OutputPath16() const { return output.At16("OUTER.end"); }
 
     ScratchFolder work;
     ScratchFolder output;
@@ -158,7 +158,7 @@ TEST_P(WriteExceptionFileBytesTest, ListsTheUnexecutedStatementsUnderTheirProgra
 
     EXPECT_EQ(fixture.Write(*countLog, "outer_inner.cbl", utf8, &fixture.progress),
               CQVRNXCreateException::kWritten);
-    EXPECT_EQ(ReadBytes(fixture.OutputPath()),
+    EXPECT_EQ(ReadFileBytes(fixture.OutputPath()),
               ExpectedHeader(language, utf8) + ExpectedTwoProgramsBody(mode));
     EXPECT_TRUE(fixture.reporter.messages.empty());
     EXPECT_EQ(fixture.progress.ids, kAllProgressTexts);
@@ -187,7 +187,7 @@ TEST_F(WriteExceptionFileTest, UnexecutedOnlyInTheContainedProgramGivesOnlyItsMa
     const auto countLog = CountLog(kNumberMode, UnexecutedOnlyInContainedProgram());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", true, nullptr),
               CQVRNXCreateException::kWritten);
-    EXPECT_EQ(ReadBytes(fixture_.OutputPath()),
+    EXPECT_EQ(ReadFileBytes(fixture_.OutputPath()),
               kUtf8Signature + kEnglishHeader + kInnerMarker + Statement("001100"));
 }
 
@@ -202,11 +202,11 @@ TEST_F(WriteExceptionFileTest, EverythingExecutedWritesNoFile) {
 }
 
 TEST_F(WriteExceptionFileTest, ReplacesAnEarlierFile) {
-    test::WriteBytes(fixture_.OutputPath(), "earlier contents\r\n");
+    test::WriteFileBytes(fixture_.OutputPath(), "earlier contents\r\n");
     const auto countLog = CountLog(kNumberMode, UnexecutedOnlyInContainedProgram());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", false, nullptr),
               CQVRNXCreateException::kWritten);
-    EXPECT_EQ(ReadBytes(fixture_.OutputPath()),
+    EXPECT_EQ(ReadFileBytes(fixture_.OutputPath()),
               kEnglishHeader + kInnerMarker + Statement("001100"));
     EXPECT_EQ(fixture_.output.Entries(), std::vector<std::string>{"OUTER.end"});
 }
@@ -252,13 +252,13 @@ class WriteExceptionFileFailureTest : public testing::TestWithParam<FailureCase>
 
 TEST_P(WriteExceptionFileFailureTest, LeavesTheEarlierFileAndNoWorkingFile) {
     const std::string earlier = "LUMORAN QV-RUNTALLIX earlier file\r\n";
-    test::WriteBytes(fixture_.OutputPath(), earlier);
+    test::WriteFileBytes(fixture_.OutputPath(), earlier);
     const auto countLog = CountLog(kNumberMode, GetParam().testCases);
     EXPECT_EQ(fixture_.Write(*countLog, GetParam().source, true, &fixture_.progress),
               CQVRNXCreateException::kFailed);
     EXPECT_EQ(fixture_.reporter.Ids(), GetParam().messages);
     EXPECT_EQ(fixture_.progress.ids, GetParam().progress);
-    EXPECT_EQ(ReadBytes(fixture_.OutputPath()), earlier);
+    EXPECT_EQ(ReadFileBytes(fixture_.OutputPath()), earlier);
     EXPECT_TRUE(fixture_.work.Entries().empty());
     EXPECT_EQ(fixture_.output.Entries(), std::vector<std::string>{"OUTER.end"});
 }
@@ -294,7 +294,7 @@ TEST_F(WriteExceptionFileTest, MissingOutputFolderReportsTheOpenError) {
     writer.SetSourcePath(Utf8ToUtf16(FixturePath("outer_inner.cbl")));
     writer.SetWorkFolder(fixture_.work.Path16());
     writer.SetSourceEncoding(kUtf8Source);
-    const std::u16string output = fixture_.output.File16("missing/OUTER.end");
+    const std::u16string output = fixture_.output.At16("missing/OUTER.end");
     EXPECT_EQ(writer.WriteExceptionFile(output, *countLog), CQVRNXCreateException::kFailed);
     ASSERT_EQ(fixture_.reporter.Ids(), std::vector<int>{msg::kExclusionOpenError});
     EXPECT_EQ(fixture_.reporter.messages[0].insert1, output);
@@ -306,7 +306,7 @@ TEST_F(WriteExceptionFileTest, UnusableWorkFolderFailsBeforeAnyStep) {
     const auto countLog = CountLog(kNumberMode, TwoProgramsWithUnexecutedLines());
     CQVRNXCreateException writer(fixture_.reporter, &fixture_.progress);
     writer.SetSourcePath(Utf8ToUtf16(FixturePath("outer_inner.cbl")));
-    writer.SetWorkFolder(fixture_.work.File16("missing"));
+    writer.SetWorkFolder(fixture_.work.At16("missing"));
     EXPECT_EQ(writer.WriteExceptionFile(fixture_.OutputPath16(), *countLog),
               CQVRNXCreateException::kFailed);
     EXPECT_EQ(fixture_.reporter.Ids(), std::vector<int>{msg::kWorkFolderError});

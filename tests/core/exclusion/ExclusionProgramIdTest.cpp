@@ -63,7 +63,7 @@ TEST(ReadExceptionProgramIdFailures, MissingFileGivesMinusOneAfterTheConverterRe
     ScratchFolder work;
     RecordingReporter reporter;
     std::u16string programId;
-    EXPECT_EQ(ReadExceptionProgramId(work.File16("missing.end"), TextEncoding::Utf8, work.Path16(),
+    EXPECT_EQ(ReadExceptionProgramId(work.At16("missing.end"), TextEncoding::Utf8, work.Path16(),
                                      programId, reporter),
               -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{msg::kInternalError});

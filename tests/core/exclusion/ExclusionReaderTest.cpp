@@ -163,7 +163,7 @@ TEST(ExclusionReaderFailures, MissingFileFailsThroughTheConverterAndEmptiesTheMa
     ScratchFolder work;
     RecordingReporter reporter;
     ExclusionMap map{{u"000100X", u"# old"}};
-    EXPECT_EQ(LoadExceptionMap(work.File16("missing.end"), TextEncoding::Utf8, work.Path16(), map,
+    EXPECT_EQ(LoadExceptionMap(work.At16("missing.end"), TextEncoding::Utf8, work.Path16(), map,
                                ExclusionReasonStyle::Hash, reporter),
               -1);
     EXPECT_TRUE(map.empty());
@@ -178,7 +178,7 @@ TEST(ExclusionReaderFailures, UnusableWorkFolderReportsTheWorkFolderError) {
     ExclusionMap map;
     EXPECT_EQ(
         LoadExceptionMap(Utf8ToUtf16(FixturePath("header_only.end")), TextEncoding::Utf8,
-                         work.File16("no-such-folder"), map, ExclusionReasonStyle::Hash, reporter),
+                         work.At16("no-such-folder"), map, ExclusionReasonStyle::Hash, reporter),
         -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{msg::kWorkFolderError});
 }

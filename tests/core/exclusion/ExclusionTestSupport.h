@@ -9,35 +9,18 @@
 #include "core/base/Reporter.h"
 #include "core/messages/CatalogueParser.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::test {
 
 using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
 using RecordingProgress = ::qvrnx::testsupport::RecordingProgress;
 
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+using testsupport::FileExists;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
-    const std::string& Path() const { return path_; }
-    std::u16string Path16() const;
-    // `name` inside the folder.
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    std::u16string File16(const std::string& name) const;
-    // Names of the entries in the folder, sorted.
-    std::vector<std::string> Entries() const;
-
-  private:
-    std::string path_;
-};
-
-// Whole contents of a file, or empty when it cannot be read.
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
-bool FileExists(const std::string& path);
 // A fixture file's path.
 std::string FixturePath(const std::string& name);
 

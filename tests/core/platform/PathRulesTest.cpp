@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScratchFolder;
+using testsupport::ScratchFolder;
 
 TEST(PathRulesTest, AbsoluteAndRoot) {
     struct Case {
