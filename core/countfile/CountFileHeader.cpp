@@ -9,7 +9,7 @@
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 void ReportWithCause(int messageId, std::u16string_view countFileName, FileCause cause,
@@ -43,4 +43,4 @@ CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view co
     return HeaderOf(firstLine);
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

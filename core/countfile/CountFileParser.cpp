@@ -7,7 +7,7 @@
 #include "core/countfile/CountFileReader.h"
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 constexpr std::u16string_view kDateKeyword = u"DATE";
@@ -234,4 +234,4 @@ int CountFileParser::FormatError() {
     return kFormatError;
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

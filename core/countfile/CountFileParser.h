@@ -11,7 +11,7 @@
 #include "core/countfile/CopyWordTree.h"
 #include "core/model/ProgramInf.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
 class CountFileReader;
 
@@ -71,4 +71,4 @@ class CountFileParser {
     bool lineFound_ = false;
 };
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -7,7 +7,7 @@
 #include "core/base/Progress.h"
 #include "core/countfile/CountFileLine.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 constexpr int64_t kWhole = 1000;
@@ -49,4 +49,4 @@ void CountFileReader::ReportProgress() const {
     }
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

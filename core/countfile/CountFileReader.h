@@ -16,8 +16,6 @@ namespace qvrnx {
 
 class Progress;
 
-namespace countfile {
-
 class CountFileReader {
   public:
     // `progress` (may be null) receives the progress in thousandths after every line read.
@@ -47,5 +45,4 @@ class CountFileReader {
     Progress* progress_;
 };
 
-}  // namespace countfile
 }  // namespace qvrnx

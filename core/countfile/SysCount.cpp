@@ -38,11 +38,11 @@ int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
     }
     const WorkFileRemover remover(workPath);
     try {
-        const countfile::CountHeader header = countfile::ReadCountHeader(workPath, path, reporter_);
-        if (header == countfile::CountHeader::None) {
+        const CountHeader header = ReadCountHeader(workPath, path, reporter_);
+        if (header == CountHeader::None) {
             return 0;
         }
-        xcobolHeader_ = header == countfile::CountHeader::Xcobol ? 1 : 0;
+        xcobolHeader_ = header == CountHeader::Xcobol ? 1 : 0;
         return 1;
     } catch (const std::bad_alloc&) {
         reporter_.Report(msg::kCountFileReadMemory);
@@ -57,13 +57,12 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
     }
     const WorkFileRemover remover(workPath);
     try {
-        countfile::CountFileReader reader(progress_);
+        CountFileReader reader(progress_);
         if (const int error = reader.Open(workPath)) {
-            countfile::ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
+            ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
             return kReadFailed;
         }
-        countfile::CountFileParser parser(programs_, copyWordPrograms_, copyWordMode_ != 0,
-                                          reporter_);
+        CountFileParser parser(programs_, copyWordPrograms_, copyWordMode_ != 0, reporter_);
         return parser.Parse(reader);
     } catch (const std::bad_alloc&) {
         reporter_.Report(msg::kCountFileReadMemory);
@@ -72,11 +71,11 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
 }
 
 int CQVRNXSysCount::MergeRepeatedPrograms() {
-    const int mismatch = countfile::MergeRepeatedProgramList(programs_);
+    const int mismatch = MergeRepeatedProgramList(programs_);
     if (mismatch != 0) {
         return mismatch;
     }
-    return countfile::MergeRepeatedProgramList(copyWordPrograms_);
+    return MergeRepeatedProgramList(copyWordPrograms_);
 }
 
 CQVRNXProgramInf* CQVRNXSysCount::FindProgram(std::u16string_view name) const {

@@ -19,7 +19,7 @@ template <class Program>
 void Store(std::u16string_view path, const Program& program) {
     ReplacingFileSink sink(path);
     ArchiveWriter archive(sink);
-    countlog_records::WriteProgram(archive, program);
+    WriteProgram(archive, program);
     sink.Commit();
 }
 
@@ -31,7 +31,7 @@ std::unique_ptr<Program> Load(std::u16string_view path) {
     }
     FileByteSource source(file);
     ArchiveReader archive(source, CountLogClasses());
-    auto program = countlog_records::ReadProgram<Program>(archive);
+    auto program = ReadProgram<Program>(archive);
     return program;
 }
 
@@ -40,7 +40,7 @@ std::string Serialize(const Program& program) {
     std::string bytes;
     StringByteSink sink(bytes);
     ArchiveWriter archive(sink);
-    countlog_records::WriteProgram(archive, program);
+    WriteProgram(archive, program);
     return bytes;
 }
 
@@ -48,7 +48,7 @@ template <class Program>
 std::unique_ptr<Program> Parse(std::string_view bytes) {
     MemoryByteSource source(bytes);
     ArchiveReader archive(source, CountLogClasses());
-    return countlog_records::ReadProgram<Program>(archive);
+    return ReadProgram<Program>(archive);
 }
 
 }  // namespace

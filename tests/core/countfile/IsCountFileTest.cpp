@@ -101,9 +101,9 @@ class WorkCopyFaultTest : public testing::CountFileTest {
 };
 
 TEST_F(WorkCopyFaultTest, OpenFailureIsToldWithTheCountFileName) {
-    const countfile::CountHeader header = countfile::ReadCountHeader(
-        PathOf("missing-copy").u16string(), u"/data/run1.cnt", reporter_);
-    EXPECT_EQ(header, countfile::CountHeader::None);
+    const CountHeader header =
+        ReadCountHeader(PathOf("missing-copy").u16string(), u"/data/run1.cnt", reporter_);
+    EXPECT_EQ(header, CountHeader::None);
     ASSERT_EQ(reporter_.messages.size(), 1u);
     EXPECT_EQ(reporter_.messages[0].id, msg::kCountFileOpenError);
     EXPECT_EQ(reporter_.messages[0].insert1, u"/data/run1.cnt");
@@ -112,9 +112,9 @@ TEST_F(WorkCopyFaultTest, OpenFailureIsToldWithTheCountFileName) {
 
 // Reading a folder fails after a successful open: a real read fault.
 TEST_F(WorkCopyFaultTest, ReadFaultOfTheHeaderIsTold) {
-    const countfile::CountHeader header =
-        countfile::ReadCountHeader(workFolder_.u16string(), u"/data/run1.cnt", reporter_);
-    EXPECT_EQ(header, countfile::CountHeader::None);
+    const CountHeader header =
+        ReadCountHeader(workFolder_.u16string(), u"/data/run1.cnt", reporter_);
+    EXPECT_EQ(header, CountHeader::None);
     ASSERT_EQ(reporter_.messages.size(), 1u);
     EXPECT_EQ(reporter_.messages[0].id, msg::kCountFileReadFileError);
     EXPECT_EQ(reporter_.messages[0].insert1, u"/data/run1.cnt");
@@ -122,11 +122,11 @@ TEST_F(WorkCopyFaultTest, ReadFaultOfTheHeaderIsTold) {
 }
 
 TEST_F(WorkCopyFaultTest, ReadFaultWhileParsingIsThrown) {
-    countfile::CountFileReader lines;
+    CountFileReader lines;
     ASSERT_EQ(lines.Open(workFolder_.u16string()), 0);
     CQVRNXSysCount::Programs programs;
     CQVRNXSysCount::CopyWordPrograms copyWordPrograms;
-    countfile::CountFileParser parser(programs, copyWordPrograms, false, reporter_);
+    CountFileParser parser(programs, copyWordPrograms, false, reporter_);
     try {
         parser.Parse(lines);
         ADD_FAILURE() << "no FileError";

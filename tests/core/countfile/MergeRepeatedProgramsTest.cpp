@@ -85,8 +85,7 @@ TEST(AddRunCountsTest, ANegativeCountAddsNothing) {
         {-3, -1, -1}, {3, 4, 7},  {0, 0, 0},  {kMax, 1, kMax}, {kMax - 1, 1, kMax},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(countfile::AddRunCounts(c.earlier, c.later), c.sum)
-            << c.earlier << " + " << c.later;
+        EXPECT_EQ(AddRunCounts(c.earlier, c.later), c.sum) << c.earlier << " + " << c.later;
     }
 }
 
