@@ -3,7 +3,7 @@
 
 #include "core/analysis/CobolKeywordLine.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFileLines.h"
 #include "core/text/WorkFiles.h"
 #include "table/TableMessageIds.h"
 
@@ -17,19 +17,19 @@ constexpr size_t kHeadLines = 200;
 enum class Scan { Found, NotFound, OpenFailed, ReadFailed };
 
 Scan ScanForProgramId(std::u16string_view workPath, std::u16string& programId) {
-    WorkFileLineReader reader;
-    if (reader.Open(workPath) != 0) {
+    WorkFileLines lines;
+    if (lines.Open(workPath) != 0) {
         return Scan::OpenFailed;
     }
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (lines.ReadLine(line)) {
         CobolKeywordLine keywordLine = ReadKeywordLine(line);
         if (keywordLine.keyword == CobolKeyword::ProgramId) {
             programId = std::move(keywordLine.programName);
             return Scan::Found;
         }
     }
-    return reader.Error() != 0 ? Scan::ReadFailed : Scan::NotFound;
+    return lines.Error() != 0 ? Scan::ReadFailed : Scan::NotFound;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/CoreErrors.h"
-#include "core/countfile/CountFileReader.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 
@@ -26,7 +26,7 @@ void ReportCountFileError(int messageId, std::u16string_view countFileName, int 
 
 CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view countFileName,
                             Reporter& reporter) {
-    CountFileReader reader;
+    CountFileLines reader;
     if (const int error = reader.Open(workPath)) {
         ReportCountFileError(msg::kCountFileOpenError, countFileName, error, reporter);
         return CountHeader::None;

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "core/countfile/CountFileHeader.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/countfile/CountFileParser.h"
-#include "core/countfile/CountFileReader.h"
 #include "core/countfile/RepeatedProgramMerge.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -57,7 +57,7 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
     }
     const WorkFileRemover remover(workPath);
     try {
-        CountFileReader reader(progress_);
+        CountFileLines reader(progress_);
         if (const int error = reader.Open(workPath)) {
             ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
             return kReadFailed;

@@ -7,7 +7,7 @@
 
 #include "core/base/Reporter.h"
 #include "core/text/TextEncoding.h"
-#include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFileLines.h"
 #include "core/text/WorkFiles.h"
 
 namespace qvrnx {
@@ -33,7 +33,7 @@ class ExclusionWorkCopy {
     Reporter& reporter_;
     // Declared before the reader, so the copy is closed before it is deleted.
     WorkFileRemover workCopy_;
-    WorkFileLineReader reader_;
+    WorkFileLines reader_;
 };
 
 }  // namespace qvrnx

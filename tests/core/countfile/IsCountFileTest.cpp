@@ -11,8 +11,8 @@
 #include "CountFileTestSupport.h"
 #include "core/base/CoreErrors.h"
 #include "core/countfile/CountFileHeader.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/countfile/CountFileParser.h"
-#include "core/countfile/CountFileReader.h"
 #include "core/countfile/SysCount.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
@@ -122,7 +122,7 @@ TEST_F(WorkCopyFaultTest, ReadFaultOfTheHeaderIsTold) {
 }
 
 TEST_F(WorkCopyFaultTest, ReadFaultWhileParsingIsThrown) {
-    CountFileReader lines;
+    CountFileLines lines;
     ASSERT_EQ(lines.Open(workFolder_.u16string()), 0);
     CQVRNXSysCount::Programs programs;
     CQVRNXSysCount::CopyWordPrograms copyWordPrograms;

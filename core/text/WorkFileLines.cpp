@@ -1,5 +1,5 @@
-// WorkFileLineReader.cpp - reads a UTF-16 little-endian working file line by line.
-#include "core/text/WorkFileLineReader.h"
+// WorkFileLines.cpp - reads a UTF-16 little-endian working file line by line.
+#include "core/text/WorkFileLines.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +14,7 @@ constexpr char16_t kCr = 0x000D;
 
 }  // namespace
 
-int WorkFileLineReader::Open(std::u16string_view path) {
+int WorkFileLines::Open(std::u16string_view path) {
     block_.assign(kBlockSize, 0);
     position_ = 0;
     size_ = 0;
@@ -29,7 +29,7 @@ int WorkFileLineReader::Open(std::u16string_view path) {
     return error;
 }
 
-bool WorkFileLineReader::ReadLine(std::u16string& line) {
+bool WorkFileLines::ReadLine(std::u16string& line) {
     line.clear();
     bool gotAny = false;
     for (;;) {
@@ -71,7 +71,7 @@ size_t FindLfUnit(const unsigned char* units, size_t available) {
 
 }  // namespace
 
-bool WorkFileLineReader::TakeUnitsUpToLf(std::u16string& line) {
+bool WorkFileLines::TakeUnitsUpToLf(std::u16string& line) {
     const unsigned char* units = block_.data() + position_;
     const size_t available = (size_ - position_) & ~static_cast<size_t>(1);
     const size_t end = FindLfUnit(units, available);
@@ -91,12 +91,12 @@ bool WorkFileLineReader::TakeUnitsUpToLf(std::u16string& line) {
     return foundLf;
 }
 
-int WorkFileLineReader::Close() {
+int WorkFileLines::Close() {
     return file_.Close();
 }
 
 // Keeps an odd byte left at the end of a block and appends the next block behind it.
-bool WorkFileLineReader::FillBlock() {
+bool WorkFileLines::FillBlock() {
     const size_t left = size_ - position_;
     if (left > 0) {
         std::memmove(block_.data(), block_.data() + position_, left);

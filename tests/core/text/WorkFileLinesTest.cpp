@@ -1,5 +1,5 @@
-// WorkFileLineReaderTest.cpp - tests of reading a UTF-16 little-endian working file by lines.
-#include "core/text/WorkFileLineReader.h"
+// WorkFileLinesTest.cpp - tests of reading a UTF-16 little-endian working file by lines.
+#include "core/text/WorkFileLines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ std::string LittleEndian(std::u16string_view text) {
     return bytes;
 }
 
-class WorkFileLineReaderTest : public testing::TempFolderTest {
+class WorkFileLinesTest : public testing::TempFolderTest {
   protected:
     std::vector<std::u16string> ReadAll(const std::string& bytes) {
         WriteFileBytes(path_, bytes);
-        WorkFileLineReader reader;
+        WorkFileLines reader;
         EXPECT_EQ(reader.Open(U16(path_)), 0);
         std::vector<std::u16string> lines;
         std::u16string line;
@@ -43,7 +43,7 @@ class WorkFileLineReaderTest : public testing::TempFolderTest {
     std::filesystem::path path_ = PathOf("EXCwork");
 };
 
-TEST_F(WorkFileLineReaderTest, SplitsAtLfAndDropsTheCrBeforeIt) {
+TEST_F(WorkFileLinesTest, SplitsAtLfAndDropsTheCrBeforeIt) {
     // "日A" CR LF, "B" CR "C" LF, empty line, "last" without a line end.
     const std::string bytes = Bytes({0xE5, 0x65, 0x41, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x42, 0x00,
                                      0x0D, 0x00, 0x43, 0x00, 0x0A, 0x00, 0x0D, 0x00, 0x0A, 0x00}) +
@@ -51,15 +51,15 @@ TEST_F(WorkFileLineReaderTest, SplitsAtLfAndDropsTheCrBeforeIt) {
     EXPECT_EQ(ReadAll(bytes), (std::vector<std::u16string>{u"\u65E5A", u"B\rC", u"", u"last"}));
 }
 
-TEST_F(WorkFileLineReaderTest, EmptyFileHasNoLines) {
+TEST_F(WorkFileLinesTest, EmptyFileHasNoLines) {
     EXPECT_TRUE(ReadAll("").empty());
 }
 
-TEST_F(WorkFileLineReaderTest, FinalLineEndAddsNoEmptyLine) {
+TEST_F(WorkFileLinesTest, FinalLineEndAddsNoEmptyLine) {
     EXPECT_EQ(ReadAll(LittleEndian(u"A\r\n")), (std::vector<std::u16string>{u"A"}));
 }
 
-TEST_F(WorkFileLineReaderTest, LinesLongerThanABlockAndAcrossBlocks) {
+TEST_F(WorkFileLinesTest, LinesLongerThanABlockAndAcrossBlocks) {
     std::vector<std::u16string> expected;
     std::u16string text;
     for (size_t i = 0; i < 300; ++i) {
@@ -73,8 +73,8 @@ TEST_F(WorkFileLineReaderTest, LinesLongerThanABlockAndAcrossBlocks) {
     EXPECT_EQ(ReadAll(LittleEndian(text)), expected);
 }
 
-TEST_F(WorkFileLineReaderTest, MissingFileFailsToOpen) {
-    WorkFileLineReader reader;
+TEST_F(WorkFileLinesTest, MissingFileFailsToOpen) {
+    WorkFileLines reader;
     EXPECT_EQ(reader.Open(U16(PathOf("missing"))), ENOENT);
 }
 

@@ -1,5 +1,5 @@
-// CountFileReader.cpp - reads the UTF-16 working copy of a COUNT information file line by line.
-#include "core/countfile/CountFileReader.h"
+// CountFileLines.cpp - reads the UTF-16 working copy of a COUNT information file line by line.
+#include "core/countfile/CountFileLines.h"
 
 #include <algorithm>
 
@@ -14,11 +14,11 @@ constexpr int64_t kWhole = 1000;
 
 }  // namespace
 
-int CountFileReader::Open(std::u16string_view path) {
+int CountFileLines::Open(std::u16string_view path) {
     return lines_.Open(path);
 }
 
-bool CountFileReader::ReadLine(std::u16string& line) {
+bool CountFileLines::ReadLine(std::u16string& line) {
     if (!lines_.ReadLine(line)) {
         if (lines_.Error() != 0) {
             throw FileError(FileCauseFromErrno(lines_.Error()), lines_.Error());
@@ -29,7 +29,7 @@ bool CountFileReader::ReadLine(std::u16string& line) {
     return true;
 }
 
-bool CountFileReader::SkipToSeparator() {
+bool CountFileLines::SkipToSeparator() {
     std::u16string line;
     while (ReadLine(line)) {
         if (HasSeparatorInRawPieces(line)) {
@@ -39,7 +39,7 @@ bool CountFileReader::SkipToSeparator() {
     return false;
 }
 
-void CountFileReader::ReportProgress() const {
+void CountFileLines::ReportProgress() const {
     if (progress_ == nullptr || Length() <= 0) {
         return;
     }

@@ -1,4 +1,4 @@
-// WorkFileLineReader.h - reads a UTF-16 little-endian working file line by line.
+// WorkFileLines.h - reads a UTF-16 little-endian working file line by line.
 //
 // The file is read in 32 KB blocks; only the block being cut into lines is held. A line
 // ends at LF, and a CR directly before the LF is dropped; the rest after the last LF is the
@@ -15,7 +15,7 @@
 
 namespace qvrnx {
 
-class WorkFileLineReader {
+class WorkFileLines {
   public:
     // 0, or the operating system's error number.
     int Open(std::u16string_view path);

@@ -1,4 +1,4 @@
-// CountFileReader.h - reads the UTF-16 working copy of a COUNT information file line by line,
+// CountFileLines.h - reads the UTF-16 working copy of a COUNT information file line by line,
 // keeping its position for the progress display.
 //
 // A line ends at LF; a CR directly before the LF is dropped; the rest after the last LF is the
@@ -10,16 +10,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFileLines.h"
 
 namespace qvrnx {
 
 class Progress;
 
-class CountFileReader {
+class CountFileLines {
   public:
     // `progress` (may be null) receives the progress in thousandths after every line read.
-    explicit CountFileReader(Progress* progress = nullptr) : progress_(progress) {}
+    explicit CountFileLines(Progress* progress = nullptr) : progress_(progress) {}
 
     // Opens the working copy for reading (others may read, nobody may write): 0 or the
     // operating system's error number.
@@ -41,7 +41,7 @@ class CountFileReader {
   private:
     void ReportProgress() const;
 
-    WorkFileLineReader lines_;
+    WorkFileLines lines_;
     Progress* progress_;
 };
 
