@@ -12,8 +12,10 @@
 #include "AccumulateTestSupport.h"
 #include "tests/support/ProcessRunner.h"
 
-namespace qvrnx::testing {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 using testsupport::ProcessRequest;
 using testsupport::ProcessResult;
@@ -459,4 +461,4 @@ TEST_F(AccumulateCommandTest, JapaneseUserInterfaceTakesTheJapaneseTexts) {
 }
 
 }  // namespace
-}  // namespace qvrnx::testing
+}  // namespace qvrnx

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 namespace {
 
 int HexDigit(char c) {
@@ -79,4 +79,4 @@ std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(QVRNX_TEST_FIXTURES) / name;
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

@@ -10,11 +10,7 @@
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::testing {
-
-using testsupport::RecordingReporter;
-
-using testsupport::ScratchFolder;
+namespace qvrnx::testsupport {
 
 // The bytes spelled in a hex fixture: pairs of hex digits separated by white space; "#" starts
 // a comment that runs to the end of the line.
@@ -29,4 +25,4 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 // The path of a fixture file.
 std::filesystem::path FixturePath(const std::string& name);
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

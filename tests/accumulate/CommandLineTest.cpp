@@ -14,7 +14,7 @@
 namespace qvrnx {
 namespace {
 
-using testing::RecordingReporter;
+using testsupport::RecordingReporter;
 
 constexpr char16_t kDefaultWork[] = u"/default/work";
 

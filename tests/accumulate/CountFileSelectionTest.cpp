@@ -13,9 +13,9 @@
 namespace qvrnx {
 namespace {
 
-using testing::RecordingReporter;
-using testing::ScratchFolder;
-using testing::WriteFileBytes;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 class SelectCountFileTest : public ::testing::Test {
   protected:

@@ -12,8 +12,10 @@
 #include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
 
-namespace qvrnx::testing {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 using testsupport::kUnprivilegedUser;
 using testsupport::MakeReadOnly;
@@ -144,4 +146,4 @@ TEST_F(AccumulateIoFailureTest, ReadOnlyCountLogFolderReportsAccessDeniedAndKeep
 }
 
 }  // namespace
-}  // namespace qvrnx::testing
+}  // namespace qvrnx

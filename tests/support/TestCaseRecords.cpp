@@ -3,7 +3,7 @@
 
 #include "core/base/Unicode.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 namespace {
 
 template <class TestCase>
@@ -92,4 +92,4 @@ std::string Describe(const CQVRNXTestCaseInfCopyWord& testCase) {
     return DescribeTestCase(testCase);
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -12,9 +12,7 @@
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 
-namespace qvrnx::test {
-
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
+namespace qvrnx::testsupport {
 
 struct LineRow {
     int32_t number;
@@ -60,4 +58,4 @@ std::unique_ptr<CQVRNXTestCaseInfCopyWord> MakeTestCase(const TestCaseFields& fi
 std::string Describe(const CQVRNXTestCaseInf& testCase);
 std::string Describe(const CQVRNXTestCaseInfCopyWord& testCase);
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

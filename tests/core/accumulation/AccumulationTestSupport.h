@@ -13,9 +13,7 @@
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::test {
-
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
+namespace qvrnx::testsupport {
 
 // One line of a normal unit and of a COPY-phrase unit.
 struct LineRow {
@@ -90,8 +88,5 @@ std::string HexBytes(std::string_view hex);
 std::string ToHex(std::string_view bytes);
 
 using TemporaryFolder = testsupport::ScratchFolder;
-using testsupport::FileExists;
-using testsupport::ReadFileBytes;
-using testsupport::WriteFileBytes;
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

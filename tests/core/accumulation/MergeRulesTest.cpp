@@ -13,16 +13,16 @@
 namespace qvrnx {
 namespace {
 
-using test::DescribeLines;
-using test::KeyLineRow;
-using test::LineRow;
-using test::MakeProgram;
-using test::MakeTestCase;
-using test::MakeUnit;
+using testsupport::DescribeLines;
+using testsupport::KeyLineRow;
+using testsupport::LineRow;
+using testsupport::MakeProgram;
+using testsupport::MakeTestCase;
+using testsupport::MakeUnit;
 
 class MergeRulesTest : public ::testing::Test {
   protected:
-    test::RecordingReporter reporter;
+    testsupport::RecordingReporter reporter;
     CQVRNXSysCount reader{reporter};
     CQVRNXAccumulation engine{reader, reporter};
 };
@@ -367,15 +367,15 @@ TEST_F(MergeRulesTest, MergeUnitsByKeyRefusesADifferentStatement) {
 // --- MergeTestCase.
 
 std::unique_ptr<CQVRNXTestCaseInf> TestCaseWithMain(std::u16string_view name, int32_t newMark,
-                                                    const test::Dates& dates,
+                                                    const testsupport::Dates& dates,
                                                     std::vector<LineRow> lines) {
     auto testCase = MakeTestCase<CQVRNXTestCaseInf>(name, newMark, dates);
     testCase->AddProgramUnit(MakeUnit(u"MAIN", 10, lines));
     return testCase;
 }
 
-const test::Dates kOldDates{u"D0", u"T0", u"D1", u"T1"};
-const test::Dates kNewDates{u"D2", u"T2", u"D3", u"T3"};
+const testsupport::Dates kOldDates{u"D0", u"T0", u"D1", u"T1"};
+const testsupport::Dates kNewDates{u"D2", u"T2", u"D3", u"T3"};
 
 TEST_F(MergeRulesTest, MergeTestCaseSumsIntoTheSameNameAndDropsTheNewTestCase) {
     auto program = MakeProgram<CQVRNXProgramInf>(u"PROG", 0, 0, u"T1");

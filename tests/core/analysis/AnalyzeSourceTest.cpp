@@ -12,10 +12,10 @@
 namespace qvrnx {
 namespace {
 
-using test::DescribeLines;
-using test::FixturePath;
-using test::RecordingReporter;
-using test::TemporaryFolder;
+using testsupport::DescribeLines;
+using testsupport::FixturePath;
+using testsupport::RecordingReporter;
+using testsupport::TemporaryFolder;
 
 constexpr TextEncoding kShiftJis = TextEncoding::ShiftJis;
 constexpr TextEncoding kUtf8 = TextEncoding::Utf8;

@@ -12,11 +12,11 @@
 namespace qvrnx {
 namespace {
 
-using test::FixturePath;
-using test::MakeTestCase;
-using test::RecordingReporter;
-using test::RunCounts;
-using test::TemporaryFolder;
+using testsupport::FixturePath;
+using testsupport::MakeTestCase;
+using testsupport::RecordingReporter;
+using testsupport::RunCounts;
+using testsupport::TemporaryFolder;
 
 constexpr AccumulationMode kNoNumber = AccumulationMode::NoNumber;
 constexpr AccumulationMode kNumber = AccumulationMode::Number;

@@ -7,7 +7,7 @@
 
 #include "core/base/Unicode.h"
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 namespace {
 
 std::string LineText(const CQVRNXLineInf& line) {
@@ -79,4 +79,4 @@ std::string Describe(const CQVRNXProgramInfCopyWord& program) {
     return DescribeProgram(program);
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

@@ -13,10 +13,7 @@
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::testing {
-
-using testsupport::RecordingProgress;
-using testsupport::RecordingReporter;
+namespace qvrnx::testsupport {
 
 // A fresh folder below the system's temporary folder with an empty "work" folder inside,
 // removed with everything in it.
@@ -56,4 +53,4 @@ std::string DescribeAll(const Programs& programs) {
     return text;
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

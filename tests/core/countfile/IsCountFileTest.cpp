@@ -22,7 +22,7 @@
 namespace qvrnx {
 namespace {
 
-using testing::FixturePath;
+using testsupport::FixturePath;
 
 struct HeaderCase {
     std::string firstLines;
@@ -30,10 +30,10 @@ struct HeaderCase {
     int xcobolHeader;
 };
 
-class IsCountFileTest : public testing::CountFileTest {
+class IsCountFileTest : public testsupport::CountFileTest {
   protected:
     int Check(CQVRNXSysCount& reader, const std::string& bytes) {
-        testing::WriteFileBytes(PathOf("count.txt"), bytes);
+        testsupport::WriteFileBytes(PathOf("count.txt"), bytes);
         return reader.IsCountFile(PathOf("count.txt").u16string());
     }
 };
@@ -86,10 +86,10 @@ TEST_F(IsCountFileTest, FixturesInBothEncodings) {
 }
 
 // Installs the English half of the shared catalogue so that cause texts can be checked.
-class WorkCopyFaultTest : public testing::CountFileTest {
+class WorkCopyFaultTest : public testsupport::CountFileTest {
   protected:
     void SetUp() override {
-        testing::CountFileTest::SetUp();
+        testsupport::CountFileTest::SetUp();
         std::ifstream in(QVRNX_SHARED_CATALOGUE, std::ios::binary);
         ASSERT_TRUE(in) << "missing " << QVRNX_SHARED_CATALOGUE;
         std::ostringstream source;

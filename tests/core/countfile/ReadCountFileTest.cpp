@@ -17,8 +17,8 @@
 namespace qvrnx {
 namespace {
 
-using testing::DescribeAll;
-using testing::FixturePath;
+using testsupport::DescribeAll;
+using testsupport::FixturePath;
 
 struct ExpectedMessage {
     int id;
@@ -191,7 +191,7 @@ const ParseCase kParseCases[] = {
      ""},
 };
 
-class ReadCountFileTest : public testing::CountFileTest,
+class ReadCountFileTest : public testsupport::CountFileTest,
                           public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(ReadCountFileTest, BuildsTheExpectedTrees) {
@@ -221,9 +221,9 @@ std::string CaseName(const ::testing::TestParamInfo<ParseCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReadCountFileTest, ::testing::ValuesIn(kParseCases), CaseName);
 
-class SysCountReadTest : public testing::CountFileTest {};
+class SysCountReadTest : public testsupport::CountFileTest {};
 
-class ReadCountFileBadInputTest : public testing::CountFileTest {
+class ReadCountFileBadInputTest : public testsupport::CountFileTest {
   protected:
     // 1 KB of bytes that are neither text nor valid UTF-8.
     static std::string Garbage() {
@@ -253,7 +253,7 @@ class ReadCountFileBadInputTest : public testing::CountFileTest {
 TEST_F(ReadCountFileBadInputTest, LineOf200KilobytesFailsTheConversion) {
     const std::string bytes =
         "COBOLZ2 COUNT INFORMATION   DATE 2026-12-01\r\n" + std::string(200 * 1024, 'A') + "\r\n";
-    testing::WriteFileBytes(PathOf("long.txt"), bytes);
+    testsupport::WriteFileBytes(PathOf("long.txt"), bytes);
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
     reader.SetSourceEncoding(TextEncoding::Utf8);
@@ -265,7 +265,7 @@ TEST_F(ReadCountFileBadInputTest, LineOf200KilobytesFailsTheConversion) {
 }
 
 TEST_F(ReadCountFileBadInputTest, LongLineInTheFirstLineFailsTheHeaderCheck) {
-    testing::WriteFileBytes(PathOf("long.txt"), std::string(200 * 1024, 'A') + "\r\n");
+    testsupport::WriteFileBytes(PathOf("long.txt"), std::string(200 * 1024, 'A') + "\r\n");
     ExpectRejected(PathOf("long.txt").u16string(), true, msg::kInternalError);
 }
 
@@ -279,14 +279,14 @@ TEST_F(ReadCountFileBadInputTest, MissingWorkFolderIsTold) {
 }
 
 TEST_F(ReadCountFileBadInputTest, MalformedUtf8FailsTheConversion) {
-    testing::WriteFileBytes(PathOf("garbage.bin"), Garbage());
+    testsupport::WriteFileBytes(PathOf("garbage.bin"), Garbage());
     ExpectRejected(PathOf("garbage.bin").u16string(), true, msg::kInternalError);
 }
 
 // Undecodable Shift-JIS bytes stand for a replacement character: the copy is made but holds
 // no program.
 TEST_F(ReadCountFileBadInputTest, BinaryGarbageAsShiftJisHoldsNoProgram) {
-    testing::WriteFileBytes(PathOf("garbage.bin"), Garbage());
+    testsupport::WriteFileBytes(PathOf("garbage.bin"), Garbage());
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
     const std::u16string path = PathOf("garbage.bin").u16string();
@@ -298,10 +298,10 @@ TEST_F(ReadCountFileBadInputTest, BinaryGarbageAsShiftJisHoldsNoProgram) {
 }
 
 TEST_F(SysCountReadTest, EmptyFileHoldsNoProgram) {
-    testing::WriteFileBytes(PathOf("empty.txt"), "");
+    testsupport::WriteFileBytes(PathOf("empty.txt"), "");
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    testing::RecordingProgress progress;
+    testsupport::RecordingProgress progress;
     reader.SetProgress(&progress);
     EXPECT_EQ(reader.ReadCountFile(PathOf("empty.txt").u16string()), CQVRNXSysCount::kReadFailed);
     EXPECT_EQ(reporter_.Ids(), std::vector<int>({msg::kCountFileNoProgramInfo}));
@@ -334,7 +334,7 @@ TEST_F(SysCountReadTest, ProgressFollowsEveryLineUpTo1000) {
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
     reader.SetSourceEncoding(TextEncoding::Utf8);
-    testing::RecordingProgress progress;
+    testsupport::RecordingProgress progress;
     reader.SetProgress(&progress);
     ASSERT_EQ(reader.ReadCountFile(FixturePath("payroll_utf8.txt")), CQVRNXSysCount::kReadOk);
 

@@ -20,10 +20,10 @@
 namespace qvrnx {
 namespace {
 
-using test::HexFixture;
-using test::ToHex;
+using testsupport::HexFixture;
 using testsupport::ReadFileBytes;
 using testsupport::ScratchFolder;
+using testsupport::ToHex;
 using testsupport::WriteFileBytes;
 
 size_t EntriesIn(const std::string& folder) {
@@ -36,33 +36,33 @@ size_t EntriesIn(const std::string& folder) {
 
 TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
     ScratchFolder folder;
-    StoreCountLog(folder.At16("PGM.clg"), *test::NormalTwoTestCasesTree());
+    StoreCountLog(folder.At16("PGM.clg"), *testsupport::NormalTwoTestCasesTree());
     const std::string expected = HexFixture("normal_two_test_cases.hex");
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")), ToHex(expected));
-    EXPECT_EQ(test::DescribeStored(*LoadCountLog(folder.At16("PGM.clg"))),
-              test::DescribeStored(*test::NormalTwoTestCasesTree()));
+    EXPECT_EQ(testsupport::DescribeStored(*LoadCountLog(folder.At16("PGM.clg"))),
+              testsupport::DescribeStored(*testsupport::NormalTwoTestCasesTree()));
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
 }
 
 TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
     ScratchFolder folder;
-    StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    StoreCountLog(folder.At16("PGM___COPY.clg"), *testsupport::CopyWordTwoTestCasesTree());
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM___COPY.clg")),
               ToHex(HexFixture("copyword_two_test_cases.hex")));
-    EXPECT_EQ(test::DescribeStored(*LoadCountLogCopyWord(folder.At16("PGM___COPY.clg"))),
-              test::DescribeStored(*test::CopyWordTwoTestCasesTree()));
+    EXPECT_EQ(testsupport::DescribeStored(*LoadCountLogCopyWord(folder.At16("PGM___COPY.clg"))),
+              testsupport::DescribeStored(*testsupport::CopyWordTwoTestCasesTree()));
 }
 
 TEST(CountLogFileTest, StoreReplacesAnExistingFile) {
     ScratchFolder folder;
     WriteFileBytes(folder.Path() + "/PGM.clg", std::string(10000, 'x'));
-    StoreCountLog(folder.At16("PGM.clg"), *test::NoTestCasesTree());
+    StoreCountLog(folder.At16("PGM.clg"), *testsupport::NoTestCasesTree());
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")),
               ToHex(HexFixture("no_test_cases.hex")));
 }
 
 TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
-    auto program = test::NormalTwoTestCasesTree();
+    auto program = testsupport::NormalTwoTestCasesTree();
     auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
     for (int32_t number = 100; number < 2100; ++number) {
         unit.AddLine(CQVRNXLineInf(number, number % 7 - 1, 0));
@@ -97,7 +97,7 @@ TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
 
 TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
     ScratchFolder folder;
-    StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    StoreCountLog(folder.At16("PGM___COPY.clg"), *testsupport::CopyWordTwoTestCasesTree());
     try {
         LoadCountLog(folder.At16("PGM___COPY.clg"));
         FAIL() << "loaded in the other flavour";
@@ -120,7 +120,7 @@ TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
 TEST(CountLogFileTest, StoringIntoAMissingFolderFailsWhileOpening) {
     ScratchFolder folder;
     try {
-        StoreCountLog(folder.At16("missing/PGM.clg"), *test::NoTestCasesTree());
+        StoreCountLog(folder.At16("missing/PGM.clg"), *testsupport::NoTestCasesTree());
         FAIL() << "stored into a missing folder";
     } catch (const FileError& error) {
         EXPECT_TRUE(error.DuringOpen());
@@ -162,7 +162,7 @@ TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
     {
         UnprivilegedScope unprivileged;
         try {
-            StoreCountLog(Utf8ToUtf16(inner + "/PGM.clg"), *test::NormalTwoTestCasesTree());
+            StoreCountLog(Utf8ToUtf16(inner + "/PGM.clg"), *testsupport::NormalTwoTestCasesTree());
             FAIL() << "stored into a read-only folder";
         } catch (const FileError& error) {
             EXPECT_TRUE(error.DuringOpen());
@@ -196,7 +196,7 @@ class FileSizeLimitScope {
 };
 
 TEST(CountLogFileTest, WriteFaultFailsAfterOpeningAndKeepsTheOldFile) {
-    auto program = test::NormalTwoTestCasesTree();
+    auto program = testsupport::NormalTwoTestCasesTree();
     auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
     for (int32_t number = 100; number < 1100; ++number) {
         unit.AddLine(CQVRNXLineInf(number, 1, 0));

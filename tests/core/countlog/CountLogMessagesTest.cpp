@@ -24,7 +24,7 @@ namespace qvrnx {
 namespace {
 
 // Installs the English half of the shared catalogue source for the test's duration.
-class SharedCatalogueTest : public testing::Test {
+class SharedCatalogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::ifstream in(QVRNX_SHARED_CATALOGUE, std::ios::binary);
@@ -50,7 +50,7 @@ void PrintTo(const FailureCase& param, std::ostream* out) {
 }
 
 class CountLogFailureMessageTest : public SharedCatalogueTest,
-                                   public testing::WithParamInterface<FailureCase> {};
+                                   public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CountLogFailureMessageTest, MapsTheFailureToItsMessage) {
     const auto& param = GetParam();
@@ -74,7 +74,7 @@ TEST_P(CountLogFailureMessageTest, MapsTheFailureToItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CountLogFailureMessageTest,
-    testing::Values(
+    ::testing::Values(
         FailureCase{"ReadOpen", CountLogAccess::Reading,
                     [] { throw FileError(FileCause::FileNotFound, 2, FileStage::Open); }, 10012,
                     u"11002:Undefined file"},
@@ -130,7 +130,7 @@ TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
     testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("PGM.clg");
-    StoreCountLog(path, *test::NormalTwoTestCasesTree());
+    StoreCountLog(path, *testsupport::NormalTwoTestCasesTree());
     EXPECT_EQ(LoadCountLogCopyWordReporting(path, reporter), nullptr);
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 10014);
@@ -141,7 +141,7 @@ TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
     testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("missing/PGM.clg");
-    EXPECT_FALSE(StoreCountLogReporting(path, *test::NoTestCasesTree(), reporter));
+    EXPECT_FALSE(StoreCountLogReporting(path, *testsupport::NoTestCasesTree(), reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 10015);
     EXPECT_EQ(reporter.messages[0].insert1, path);
@@ -152,7 +152,7 @@ TEST_F(CountLogReportingTest, SuccessReportsNothing) {
     testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("PGM.clg");
-    EXPECT_TRUE(StoreCountLogReporting(path, *test::CopyWordTwoTestCasesTree(), reporter));
+    EXPECT_TRUE(StoreCountLogReporting(path, *testsupport::CopyWordTwoTestCasesTree(), reporter));
     const auto loaded = LoadCountLogCopyWordReporting(path, reporter);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetTestCaseCount(), 2);

@@ -5,7 +5,7 @@
 
 #include "core/base/Unicode.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 namespace {
 
 template <class Program>
@@ -141,4 +141,4 @@ std::string DescribeStored(const CQVRNXProgramInfCopyWord& program) {
     return Describe(program);
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

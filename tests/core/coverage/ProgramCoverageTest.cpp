@@ -36,21 +36,21 @@ struct Counts {
 std::unique_ptr<CQVRNXTestCaseInf> TestCase(const std::u16string& name, AccumulationMode mode,
                                             const Counts& counts) {
     const bool number = mode == AccumulationMode::Number;
-    test::Unit payment{u"PAYMENT", number ? 300 : 3, {}};
+    testsupport::Unit payment{u"PAYMENT", number ? 300 : 3, {}};
     const int32_t paymentLines[] = {4, 6, 7};
     for (int i = 0; i < 3; ++i) {
         if (counts.payment[i] > -10) {
             payment.lines.push_back({paymentLines[i] * (number ? 100 : 1), counts.payment[i]});
         }
     }
-    test::Unit check{u"CHECK", number ? 1000 : 10, {}};
+    testsupport::Unit check{u"CHECK", number ? 1000 : 10, {}};
     const int32_t checkLines[] = {11, 12};
     for (int i = 0; i < 2; ++i) {
         check.lines.push_back({checkLines[i] * (number ? 100 : 1), counts.check[i]});
     }
-    test::TestCaseFields fields{name, u"2026/01/0" + name.substr(1), u"08:00:00",
-                                u"2026/02/0" + name.substr(1), u"17:00:00"};
-    return test::MakeTestCase(fields, {payment, check});
+    testsupport::TestCaseFields fields{name, u"2026/01/0" + name.substr(1), u"08:00:00",
+                                       u"2026/02/0" + name.substr(1), u"17:00:00"};
+    return testsupport::MakeTestCase(fields, {payment, check});
 }
 
 std::unique_ptr<CQVRNXProgramInf> CountLog(AccumulationMode mode) {
@@ -64,8 +64,8 @@ std::unique_ptr<CQVRNXProgramInf> CountLog(AccumulationMode mode) {
     return countLog;
 }
 
-test::TestCaseFields NameOnly(const std::u16string& name) {
-    test::TestCaseFields fields;
+testsupport::TestCaseFields NameOnly(const std::u16string& name) {
+    testsupport::TestCaseFields fields;
     fields.name = name;
     return fields;
 }
@@ -74,14 +74,14 @@ test::TestCaseFields NameOnly(const std::u16string& name) {
 std::unique_ptr<CQVRNXProgramInfCopyWord> Companion(bool withT2) {
     auto companion = CQVRNXProgramInfCopyWord::Create();
     companion->SetProgramName(u"PAYMENT");
-    companion->AddTestCase(test::MakeTestCase(
+    companion->AddTestCase(testsupport::MakeTestCase(
         NameOnly(u"T1"),
-        std::vector<test::KeyUnit>{
+        std::vector<testsupport::KeyUnit>{
             {u"PAYMENT", 3, {{u"5-1", u"MOVE 0 TO B", 1}, {u"5-2", u"ADD B TO A", 0}}}}));
     if (withT2) {
-        companion->AddTestCase(test::MakeTestCase(
+        companion->AddTestCase(testsupport::MakeTestCase(
             NameOnly(u"T2"),
-            std::vector<test::KeyUnit>{
+            std::vector<testsupport::KeyUnit>{
                 {u"PAYMENT", 3, {{u"5-1", u"MOVE 0 TO B", 0}, {u"5-2", u"ADD B TO A", 0}}}}));
     }
     return companion;
@@ -273,7 +273,8 @@ TEST_P(ProgramCoverageFailureTest, ReportsAndBuildsNothing) {
     auto countLog = CountLog(AccumulationMode::NoNumber);
     if (c.oneProgramOnly) {
         countLog = CQVRNXProgramInf::Create();
-        countLog->AddTestCase(test::MakeTestCase(NameOnly(u"T1"), {{u"PAYMENT", 3, {{4, 1}}}}));
+        countLog->AddTestCase(
+            testsupport::MakeTestCase(NameOnly(u"T1"), {{u"PAYMENT", 3, {{4, 1}}}}));
     }
     const auto companion = Companion(c.companionWithT2);
     CoverageRequest request =

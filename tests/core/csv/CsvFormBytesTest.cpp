@@ -12,8 +12,10 @@
 #include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 enum class Exclusions { None, SomeLines };
 
@@ -195,4 +197,4 @@ TEST_F(CsvFormTest, MalformedStoredDatesShowAsEmptyFields) {
 }
 
 }  // namespace
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx

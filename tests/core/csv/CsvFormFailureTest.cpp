@@ -13,8 +13,10 @@
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 const std::string kEarlierCsv = "earlier form\r\n";
 
@@ -159,4 +161,4 @@ TEST_F(CsvFormFailureTest, WriteFaultReports10019WithTheCsvPathThen10024) {
 }
 
 }  // namespace
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx

@@ -10,7 +10,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/platform/Language.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx::testsupport {
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -209,4 +209,4 @@ int CsvFormTest::Run(const CsvFormRequest& request) {
     return CQVRNXCreateCSVFile(reporter_, &progress_).Run(request);
 }
 
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx::testsupport

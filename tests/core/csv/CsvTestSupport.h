@@ -19,10 +19,7 @@
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::csvtest {
-
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-using RecordingProgress = ::qvrnx::testsupport::RecordingProgress;
+namespace qvrnx::testsupport {
 
 // Installs one half of the real catalogue sources (the shared messages and the form texts),
 // followed by the entries of `extraSource` in the same format.
@@ -74,4 +71,4 @@ class CsvFormTest : public ::testing::Test {
     RecordingProgress progress_;
 };
 
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx::testsupport

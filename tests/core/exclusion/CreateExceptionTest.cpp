@@ -18,11 +18,11 @@
 namespace qvrnx {
 namespace {
 
-using test::FixturePath;
-using test::ReadFileBytes;
-using test::RecordingProgress;
-using test::RecordingReporter;
-using test::ScratchFolder;
+using testsupport::FixturePath;
+using testsupport::ReadFileBytes;
+using testsupport::RecordingProgress;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
 
 constexpr int32_t kNumberMode = 1;
 constexpr int32_t kNoNumberMode = 0;
@@ -148,11 +148,11 @@ class WriterFixture {
 };
 
 class WriteExceptionFileBytesTest
-    : public testing::TestWithParam<std::tuple<int32_t, CatalogueLanguage, bool>> {};
+    : public ::testing::TestWithParam<std::tuple<int32_t, CatalogueLanguage, bool>> {};
 
 TEST_P(WriteExceptionFileBytesTest, ListsTheUnexecutedStatementsUnderTheirPrograms) {
     const auto [mode, language, utf8] = GetParam();
-    const test::InstalledTestCatalogue catalogue(language);
+    const testsupport::InstalledTestCatalogue catalogue(language);
     WriterFixture fixture;
     const auto countLog = CountLog(mode, TwoProgramsWithUnexecutedLines());
 
@@ -168,18 +168,18 @@ TEST_P(WriteExceptionFileBytesTest, ListsTheUnexecutedStatementsUnderTheirProgra
 
 INSTANTIATE_TEST_SUITE_P(
     ModesLanguagesEncodings, WriteExceptionFileBytesTest,
-    testing::Combine(testing::Values(kNumberMode, kNoNumberMode),
-                     testing::Values(CatalogueLanguage::English, CatalogueLanguage::Japanese),
-                     testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<int32_t, CatalogueLanguage, bool>>& info) {
+    ::testing::Combine(::testing::Values(kNumberMode, kNoNumberMode),
+                       ::testing::Values(CatalogueLanguage::English, CatalogueLanguage::Japanese),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<int32_t, CatalogueLanguage, bool>>& info) {
         return std::string(std::get<0>(info.param) == kNumberMode ? "Number" : "NoNumber") + "_" +
-               test::LanguageName(std::get<1>(info.param)) + "_" +
+               testsupport::LanguageName(std::get<1>(info.param)) + "_" +
                (std::get<2>(info.param) ? "Utf8" : "ShiftJis");
     });
 
-class WriteExceptionFileTest : public testing::Test {
+class WriteExceptionFileTest : public ::testing::Test {
   protected:
-    test::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
+    testsupport::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
     WriterFixture fixture_;
 };
 
@@ -195,14 +195,14 @@ TEST_F(WriteExceptionFileTest, EverythingExecutedWritesNoFile) {
     const auto countLog = CountLog(kNoNumberMode, EverythingExecuted());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", true, &fixture_.progress),
               CQVRNXCreateException::kNothingUnexecuted);
-    EXPECT_FALSE(test::FileExists(fixture_.OutputPath()));
+    EXPECT_FALSE(testsupport::FileExists(fixture_.OutputPath()));
     EXPECT_TRUE(fixture_.reporter.messages.empty());
     EXPECT_EQ(fixture_.progress.ids, kAllProgressTexts);
     EXPECT_TRUE(fixture_.work.Entries().empty());
 }
 
 TEST_F(WriteExceptionFileTest, ReplacesAnEarlierFile) {
-    test::WriteFileBytes(fixture_.OutputPath(), "earlier contents\r\n");
+    testsupport::WriteFileBytes(fixture_.OutputPath(), "earlier contents\r\n");
     const auto countLog = CountLog(kNumberMode, UnexecutedOnlyInContainedProgram());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", false, nullptr),
               CQVRNXCreateException::kWritten);
@@ -244,15 +244,15 @@ void PrintTo(const FailureCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class WriteExceptionFileFailureTest : public testing::TestWithParam<FailureCase> {
+class WriteExceptionFileFailureTest : public ::testing::TestWithParam<FailureCase> {
   protected:
-    test::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
+    testsupport::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
     WriterFixture fixture_;
 };
 
 TEST_P(WriteExceptionFileFailureTest, LeavesTheEarlierFileAndNoWorkingFile) {
     const std::string earlier = "LUMORAN QV-RUNTALLIX earlier file\r\n";
-    test::WriteFileBytes(fixture_.OutputPath(), earlier);
+    testsupport::WriteFileBytes(fixture_.OutputPath(), earlier);
     const auto countLog = CountLog(kNumberMode, GetParam().testCases);
     EXPECT_EQ(fixture_.Write(*countLog, GetParam().source, true, &fixture_.progress),
               CQVRNXCreateException::kFailed);
@@ -265,7 +265,7 @@ TEST_P(WriteExceptionFileFailureTest, LeavesTheEarlierFileAndNoWorkingFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WriteExceptionFileFailureTest,
-    testing::Values(
+    ::testing::Values(
         FailureCase{"NoTestCase",
                     "outer_inner.cbl",
                     {},
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{u"OUTER", 3, {{4, 0}}}, {u"OTHER", 9, {{10, 0}}}}},
                     {msg::kSourceProgramIdMismatch},
                     kAllProgressTexts}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(WriteExceptionFileTest, MissingOutputFolderReportsTheOpenError) {
     const auto countLog = CountLog(kNumberMode, TwoProgramsWithUnexecutedLines());
@@ -311,7 +311,7 @@ TEST_F(WriteExceptionFileTest, UnusableWorkFolderFailsBeforeAnyStep) {
               CQVRNXCreateException::kFailed);
     EXPECT_EQ(fixture_.reporter.Ids(), std::vector<int>{msg::kWorkFolderError});
     EXPECT_TRUE(fixture_.progress.ids.empty());
-    EXPECT_FALSE(test::FileExists(fixture_.OutputPath()));
+    EXPECT_FALSE(testsupport::FileExists(fixture_.OutputPath()));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace qvrnx {
 namespace {
 
-using test::FixturePath;
-using test::RecordingReporter;
-using test::ScratchFolder;
+using testsupport::FixturePath;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
 
 // Statement key -> the reason as the file holds it (after the cut).
 using Reasons = std::vector<std::pair<std::u16string, std::u16string>>;
@@ -92,7 +92,7 @@ std::vector<std::pair<std::string, std::string>> Printable(const ExclusionMap& m
 }
 
 class ExclusionReaderTest
-    : public testing::TestWithParam<std::tuple<ReaderCase, CatalogueLanguage>> {
+    : public ::testing::TestWithParam<std::tuple<ReaderCase, CatalogueLanguage>> {
   protected:
     const ReaderCase& Case() const { return std::get<0>(GetParam()); }
     CatalogueLanguage Language() const { return std::get<1>(GetParam()); }
@@ -106,7 +106,7 @@ class ExclusionReaderTest
         return map;
     }
 
-    test::InstalledTestCatalogue catalogue_{Language()};
+    testsupport::InstalledTestCatalogue catalogue_{Language()};
     ScratchFolder work_;
 };
 
@@ -131,15 +131,15 @@ TEST_P(ExclusionReaderTest, FillsTheMapWithLabelledReasons) {
 }
 
 std::string CaseName(
-    const testing::TestParamInfo<std::tuple<ReaderCase, CatalogueLanguage>>& info) {
+    const ::testing::TestParamInfo<std::tuple<ReaderCase, CatalogueLanguage>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" +
-           test::LanguageName(std::get<1>(info.param));
+           testsupport::LanguageName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExclusionReaderTest,
-                         testing::Combine(testing::ValuesIn(ReaderCases()),
-                                          testing::Values(CatalogueLanguage::English,
-                                                          CatalogueLanguage::Japanese)),
+                         ::testing::Combine(::testing::ValuesIn(ReaderCases()),
+                                            ::testing::Values(CatalogueLanguage::English,
+                                                              CatalogueLanguage::Japanese)),
                          CaseName);
 
 // Programs whose catalogue lacks the header texts still read both header forms.
@@ -159,7 +159,7 @@ TEST(ExclusionReaderWithoutCatalogue, AcceptsBothHeadersAndLabelsInEnglish) {
 }
 
 TEST(ExclusionReaderFailures, MissingFileFailsThroughTheConverterAndEmptiesTheMap) {
-    test::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
+    testsupport::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
     ScratchFolder work;
     RecordingReporter reporter;
     ExclusionMap map{{u"000100X", u"# old"}};
@@ -172,7 +172,7 @@ TEST(ExclusionReaderFailures, MissingFileFailsThroughTheConverterAndEmptiesTheMa
 }
 
 TEST(ExclusionReaderFailures, UnusableWorkFolderReportsTheWorkFolderError) {
-    test::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
+    testsupport::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
     ScratchFolder work;
     RecordingReporter reporter;
     ExclusionMap map;

@@ -14,7 +14,7 @@
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 namespace {
 
 CatalogueTexts ParseSource(const char* path, CatalogueLanguage language) {
@@ -47,4 +47,4 @@ const char* LanguageName(CatalogueLanguage language) {
     return language == CatalogueLanguage::Japanese ? "Japanese" : "English";
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -11,15 +11,7 @@
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::test {
-
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-using RecordingProgress = ::qvrnx::testsupport::RecordingProgress;
-
-using testsupport::FileExists;
-using testsupport::ReadFileBytes;
-using testsupport::ScratchFolder;
-using testsupport::WriteFileBytes;
+namespace qvrnx::testsupport {
 
 // A fixture file's path.
 std::string FixturePath(const std::string& name);
@@ -36,4 +28,4 @@ class InstalledTestCatalogue {
 
 const char* LanguageName(CatalogueLanguage language);
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -12,9 +12,9 @@
 namespace qvrnx {
 namespace {
 
-using test::KeyUnit;
-using test::MakeTestCase;
-using test::RecordingReporter;
+using testsupport::KeyUnit;
+using testsupport::MakeTestCase;
+using testsupport::RecordingReporter;
 
 struct CoverageCase {
     int32_t total;
@@ -71,7 +71,7 @@ TEST(CoverageFigures, AddsFieldByField) {
 }
 
 TEST(CountCopyFigures, CountsEveryLineAndThoseThatRan) {
-    test::TestCaseFields fields;
+    testsupport::TestCaseFields fields;
     fields.inserted = 3;
     fields.deleted = 2;
     const auto testCase = MakeTestCase(

@@ -11,12 +11,12 @@
 namespace qvrnx {
 namespace {
 
-using test::Describe;
-using test::KeyUnit;
-using test::MakeTestCase;
-using test::RecordingReporter;
-using test::TestCaseFields;
-using test::Unit;
+using testsupport::Describe;
+using testsupport::KeyUnit;
+using testsupport::MakeTestCase;
+using testsupport::RecordingReporter;
+using testsupport::TestCaseFields;
+using testsupport::Unit;
 
 constexpr int32_t kNoNumber = 0;
 constexpr int32_t kNumber = 1;

@@ -17,9 +17,9 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::Hex;
-using test_support::ScopedEnvironment;
+using testsupport::Hex;
 using testsupport::ReadFileBytes;
+using testsupport::ScopedEnvironment;
 using testsupport::ScratchFolder;
 
 // Switches the process's locale for one test.

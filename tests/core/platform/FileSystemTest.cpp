@@ -16,8 +16,8 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScopedEnvironment;
 using testsupport::ReadFileBytes;
+using testsupport::ScopedEnvironment;
 using testsupport::ScratchFolder;
 using testsupport::WriteFileBytes;
 

@@ -13,7 +13,7 @@
 
 #include "core/base/Unicode.h"
 
-namespace qvrnx::platform::test_support {
+namespace qvrnx::testsupport {
 
 // Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnvironment {
@@ -51,4 +51,4 @@ inline std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-}  // namespace qvrnx::platform::test_support
+}  // namespace qvrnx::testsupport

@@ -16,9 +16,7 @@
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::testing {
-
-using testsupport::RecordingReporter;
+namespace qvrnx::testsupport {
 
 // Bytes written out as numbers, e.g. Bytes({0x93, 0xFA}).
 inline std::string Bytes(std::initializer_list<int> values) {
@@ -69,4 +67,4 @@ class TempFolderTest : public ::testing::Test {
     std::filesystem::path folder_{scratch_.Path()};
 };
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

@@ -12,8 +12,8 @@
 namespace qvrnx {
 namespace {
 
-using testing::Bytes;
-using testing::WriteFileBytes;
+using testsupport::Bytes;
+using testsupport::WriteFileBytes;
 
 std::string LittleEndian(std::u16string_view text) {
     std::string bytes;
@@ -24,7 +24,7 @@ std::string LittleEndian(std::u16string_view text) {
     return bytes;
 }
 
-class WorkFileLinesTest : public testing::TempFolderTest {
+class WorkFileLinesTest : public testsupport::TempFolderTest {
   protected:
     std::vector<std::u16string> ReadAll(const std::string& bytes) {
         WriteFileBytes(path_, bytes);

@@ -16,10 +16,10 @@
 namespace qvrnx {
 namespace {
 
-using testing::Bytes;
-using testing::FolderEntries;
-using testing::ReadFileBytes;
-using testing::WriteFileBytes;
+using testsupport::Bytes;
+using testsupport::FolderEntries;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 // "日本" CR LF "A" CR LF in each encoding.
 const std::string kShiftJisText = Bytes({0x93, 0xFA, 0x96, 0x7B, 0x0D, 0x0A, 0x41, 0x0D, 0x0A});
@@ -29,7 +29,7 @@ const std::string kUtf16LeText =
     Bytes({0xE5, 0x65, 0x2C, 0x67, 0x0D, 0x00, 0x0A, 0x00, 0x41, 0x00, 0x0D, 0x00, 0x0A, 0x00});
 const std::string kUtf8Signature = Bytes({0xEF, 0xBB, 0xBF});
 
-class WorkFilesTest : public testing::TempFolderTest {
+class WorkFilesTest : public testsupport::TempFolderTest {
   protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -46,7 +46,7 @@ class WorkFilesTest : public testing::TempFolderTest {
     }
 
     std::filesystem::path workFolder_;
-    testing::RecordingReporter reporter_;
+    testsupport::RecordingReporter reporter_;
 };
 
 // --- CreateWorkFile ---
