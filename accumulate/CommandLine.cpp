@@ -6,14 +6,12 @@
 
 #include "accumulate/AccumulateMessageIds.h"
 #include "cli/OptionWord.h"
+#include "core/base/AsciiCase.h"
 #include "core/messages/MessageIds.h"
-#include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
 
 namespace qvrnx {
 namespace {
-
-using platform::EqualsIgnoringCase;
 
 class CommandLineParser {
   public:
@@ -106,7 +104,7 @@ class CommandLineParser {
             return false;
         }
         const std::u16string& name = arguments_[++index_];
-        if (GetByteLength(name) > kMaxNameBytes) {
+        if (ExceedsNameLimit(name)) {
             reporter_.Report(msg::kTestCaseNameTooLong, name);
             return false;
         }

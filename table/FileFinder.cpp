@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "core/base/AsciiCase.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 
@@ -30,7 +31,7 @@ bool HasExtension(std::u16string_view path, std::u16string_view extension) {
         return false;
     }
     const size_t dot = name.size() - extension.size() - 1;
-    return name[dot] == u'.' && platform::EqualsIgnoringCase(name.substr(dot + 1), extension);
+    return name[dot] == u'.' && EqualsIgnoringCase(name.substr(dot + 1), extension);
 }
 
 // Appends the files of one folder and queues its subfolders.

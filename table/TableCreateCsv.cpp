@@ -16,10 +16,6 @@
 namespace qvrnx {
 namespace {
 
-bool TooLong(std::u16string_view path) {
-    return GetByteLength(path) > kMaxNameBytes;
-}
-
 int WrittenMessage(CsvFormType formType) {
     switch (formType) {
         case CsvFormType::Individual:
@@ -80,7 +76,7 @@ bool CVKTABCreateCSV::PrepareOutputFolder() {
 
 bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
     ++countLogs_;
-    if (TooLong(path)) {
+    if (ExceedsNameLimit(path)) {
         reporter_.Report(msg::kFileNameTooLong, path);
         return false;
     }
@@ -167,7 +163,7 @@ std::optional<std::u16string> CVKTABCreateCSV::FindExclusionFile(const CQVRNXPro
 
 bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& loaded) {
     const std::u16string companion = CompanionPathOf(path);
-    if (TooLong(companion)) {
+    if (ExceedsNameLimit(companion)) {
         reporter_.Report(msg::kFileNameTooLong, companion);
         return false;
     }

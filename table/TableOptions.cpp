@@ -1,6 +1,7 @@
 // TableOptions.cpp - reads and checks the table command's options.
 #include "table/TableOptions.h"
 
+#include "core/base/AsciiCase.h"
 #include "core/countlog/CountLogNames.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -16,7 +17,7 @@ using Error = std::optional<Message>;
 
 bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
     return text.size() >= end.size() &&
-           platform::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+           EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 // A folder path without its trailing separator (the root keeps its one).
@@ -26,10 +27,6 @@ std::u16string WithoutTrailingSeparator(std::u16string_view path) {
         result.pop_back();
     }
     return result;
-}
-
-bool TooLong(std::u16string_view path) {
-    return GetByteLength(path) > kMaxNameBytes;
 }
 
 Error Fail(int id, std::u16string insert = {}) {
@@ -76,7 +73,7 @@ class OptionReader {
             {u"/SHD", &OptionReader::Shd},         {u"/NOLOG", &OptionReader::NoLog},
         };
         for (const auto& [word, handler] : kHandlers) {
-            if (platform::EqualsIgnoringCase(argument, word)) {
+            if (EqualsIgnoringCase(argument, word)) {
                 return (this->*handler)();
             }
         }
@@ -111,7 +108,7 @@ class OptionReader {
         if (!value || !platform::IsAbsolutePath(*value)) {
             return Fail(msg::kTableBadInputFolder);
         }
-        if (TooLong(WithoutTrailingSeparator(*value))) {
+        if (ExceedsNameLimit(WithoutTrailingSeparator(*value))) {
             return Fail(msg::kTableNameTooLong, *value);
         }
         if (!platform::IsFolder(*value)) {
@@ -142,7 +139,7 @@ class OptionReader {
             return error;
         }
         const std::optional<std::u16string> name = TakeValue();
-        if (name && TooLong(*name)) {
+        if (name && ExceedsNameLimit(*name)) {
             return Fail(msg::kTestCaseNameTooLong);
         }
         data_.testCaseName = name.value_or(std::u16string());
@@ -170,7 +167,7 @@ class OptionReader {
         if (!value || !platform::IsAbsolutePath(*value)) {
             return Fail(msg::kTableBadSourceFolder);
         }
-        if (TooLong(WithoutTrailingSeparator(*value))) {
+        if (ExceedsNameLimit(WithoutTrailingSeparator(*value))) {
             return Fail(msg::kTableNameTooLong, *value);
         }
         if (!platform::IsFolder(*value)) {
@@ -211,7 +208,7 @@ class OptionReader {
         if (!value || !platform::IsAbsolutePath(*value)) {
             return Fail(msg::kTableBadOutputFolder, value.value_or(std::u16string()));
         }
-        if (TooLong(WithoutTrailingSeparator(*value))) {
+        if (ExceedsNameLimit(WithoutTrailingSeparator(*value))) {
             return Fail(msg::kTableNameTooLong, *value);
         }
         if (platform::PathExists(*value) && !platform::IsFolder(*value)) {
@@ -271,7 +268,7 @@ Error ValidateExclusionPath(const CVKTABData& data) {
         return platform::IsRegularFile(path) ? Error{}
                                              : Fail(msg::kTableExclusionFileNotFound, path);
     }
-    if (TooLong(WithoutTrailingSeparator(path))) {
+    if (ExceedsNameLimit(WithoutTrailingSeparator(path))) {
         return Fail(msg::kTableNameTooLong, path);
     }
     return platform::IsFolder(path) ? Error{} : Fail(msg::kTableExclusionFolderNotFound, path);
@@ -281,7 +278,7 @@ Error ValidateExclusionPath(const CVKTABData& data) {
 
 bool HasNoLogOption(const std::vector<std::u16string>& arguments) {
     for (const std::u16string& argument : arguments) {
-        if (platform::EqualsIgnoringCase(argument, u"/NOLOG")) {
+        if (EqualsIgnoringCase(argument, u"/NOLOG")) {
             return true;
         }
     }

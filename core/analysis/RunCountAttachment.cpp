@@ -2,30 +2,14 @@
 // against one COUNTLOG test case and copies its run counts onto the source lines.
 #include "core/analysis/AnalyzeCobol.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <cstdint>
 
-#include "core/base/Unicode.h"
+#include "core/base/AsciiCase.h"
+#include "core/base/DecimalText.h"
 #include "core/messages/MessageIds.h"
 
 namespace qvrnx {
 namespace {
-
-char16_t UpperAscii(char16_t unit) {
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
-}
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
-std::u16string DecimalText(long long value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld", value);
-    return Utf8ToUtf16(text);
-}
 
 // "%s %d": a program name and a line or sequence number.
 std::u16string NameAndNumber(std::u16string_view name, int32_t number) {
@@ -69,7 +53,7 @@ int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, Accum
     const int32_t unitCount = testCase.GetProgramUnitCount();
     if (unitCount != static_cast<int64_t>(programs_.size())) {
         reporter_.Report(msg::kSourceProgramCountMismatch, DecimalText(unitCount),
-                         DecimalText(static_cast<long long>(programs_.size())));
+                         DecimalText(static_cast<int64_t>(programs_.size())));
         return kProgramCountDiffers;
     }
     const auto& units = testCase.GetProgramUnits();
@@ -86,7 +70,7 @@ int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, Accum
 
 int CQVRNXAnalyzeCobol::AttachUnit(CQVRNXCobolProgramInf& program,
                                    const CQVRNXInSideProgramInf& unit, AccumulationMode mode) {
-    if (!EqualIgnoringCase(unit.GetUnitName(), program.GetProgramName())) {
+    if (!EqualsIgnoringCase(unit.GetUnitName(), program.GetProgramName())) {
         reporter_.Report(msg::kSourceProgramIdMismatch, unit.GetUnitName(),
                          program.GetProgramName());
         return kProgramNameDiffers;

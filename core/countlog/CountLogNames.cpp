@@ -1,5 +1,6 @@
 // CountLogNames.cpp - the names of COUNTLOG files and their COPY-phrase companions.
 #include "core/countlog/CountLogNames.h"
+#include "core/base/AsciiCase.h"
 
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
@@ -45,7 +46,7 @@ std::u16string CompanionPathOf(std::u16string_view countLogPath) {
 bool IsCompanionPath(std::u16string_view path) {
     const std::u16string suffix = CompanionSuffix();
     return path.size() >= suffix.size() &&
-           platform::EqualsIgnoringCase(path.substr(path.size() - suffix.size()), suffix);
+           EqualsIgnoringCase(path.substr(path.size() - suffix.size()), suffix);
 }
 
 }  // namespace qvrnx

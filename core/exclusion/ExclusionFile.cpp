@@ -1,5 +1,6 @@
 // ExclusionFile.cpp - reading exclusion statement number direction files into exclusion maps.
 #include "core/exclusion/ExclusionFile.h"
+#include "core/base/AsciiCase.h"
 
 #include "core/exclusion/ExclusionHeader.h"
 #include "core/exclusion/ExclusionLines.h"
@@ -8,7 +9,6 @@
 #include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
-#include "core/platform/PathRules.h"
 
 namespace qvrnx {
 namespace {
@@ -167,7 +167,7 @@ int CheckExclusionFileProgram(std::u16string_view path, TextEncoding encoding,
         reporter.Report(msg::kNotAnExclusionFile);
         return msg::kNotAnExclusionFile;
     }
-    if (!platform::EqualsIgnoringCase(programId, countLogProgramId)) {
+    if (!EqualsIgnoringCase(programId, countLogProgramId)) {
         reporter.Report(msg::kExclusionProgramIdMismatch, std::u16string(countLogProgramId),
                         programId);
         return msg::kExclusionProgramIdMismatch;

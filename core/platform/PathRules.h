@@ -45,7 +45,4 @@ std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 // characters: * ? " < > |
 bool HasForbiddenNameCharacters(std::u16string_view path);
 
-// Compares two texts without regard to ASCII letter case (extensions, option words).
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
-
 }  // namespace qvrnx::platform

@@ -77,7 +77,7 @@ std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter
                         platform::SystemErrorText(error));
         return {};
     }
-    if (GetByteLength(path) > kMaxNameBytes) {
+    if (ExceedsNameLimit(path)) {
         reporter.Report(msg::kFileNameTooLong, path);
         platform::RemoveFile(path);
         return {};

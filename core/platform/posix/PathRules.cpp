@@ -16,10 +16,6 @@ bool IsForbiddenNameCharacter(char16_t c) {
     return c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|';
 }
 
-char16_t AsciiLower(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c;
-}
-
 std::vector<std::u16string_view> SplitAtSeparators(std::u16string_view path) {
     std::vector<std::u16string_view> parts;
     size_t start = 0;
@@ -134,16 +130,6 @@ bool HasForbiddenNameCharacters(std::u16string_view path) {
             return true;
     }
     return false;
-}
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace qvrnx::platform

@@ -1,6 +1,7 @@
 // RegistryText.cpp - parsing and writing registry export text ("[key]", "name"="text",
 // "name"=dword:0000002a).
 #include "core/platform/posix/RegistryText.h"
+#include "core/base/AsciiCase.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,4 +1,5 @@
 // PathRulesTest.cpp - tests of the POSIX path spelling rules.
+#include "core/base/AsciiCase.h"
 #include "core/platform/PathRules.h"
 
 #include <gtest/gtest.h>
