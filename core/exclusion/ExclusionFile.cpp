@@ -113,6 +113,30 @@ bool FindFirstProgramId(ExclusionWorkCopy& file, std::u16string& programId) {
     return true;
 }
 
+// What the first line of a file says.
+enum class Header {
+    Failed,     // the file could not be converted, opened or read (reported)
+    NoLine,     // the file has no line
+    Other,      // the first line is not an exclusion file header
+    Exclusion,  // an exclusion file header; the file stands at its second line
+};
+
+Header OpenAndReadHeader(ExclusionWorkCopy& file, std::u16string_view path, TextEncoding encoding,
+                         std::u16string_view workFolder) {
+    if (!file.Open(path, encoding, workFolder)) {
+        return Header::Failed;
+    }
+    std::u16string header;
+    if (!file.ReadLine(header)) {
+        if (file.ReadFailed()) {
+            file.ReportReadError();
+            return Header::Failed;
+        }
+        return Header::NoLine;
+    }
+    return IsExclusionHeader(header) ? Header::Exclusion : Header::Other;
+}
+
 }  // namespace
 
 int LoadExceptionMap(std::u16string_view path, TextEncoding encoding,
@@ -120,20 +144,16 @@ int LoadExceptionMap(std::u16string_view path, TextEncoding encoding,
                      Reporter& reporter) {
     map.clear();
     ExclusionWorkCopy file(reporter);
-    if (!file.Open(path, encoding, workFolder)) {
-        return -1;
-    }
-    std::u16string header;
-    if (!file.ReadLine(header)) {
-        if (file.ReadFailed()) {
-            file.ReportReadError();
+    switch (OpenAndReadHeader(file, path, encoding, workFolder)) {
+        case Header::Failed:
             return -1;
-        }
-        return 0;  // a file without any line gives an empty map
-    }
-    if (!IsExclusionHeader(header)) {
-        reporter.Report(msg::kNotAnExclusionFile);
-        return -1;
+        case Header::NoLine:
+            return 0;  // a file without any line gives an empty map
+        case Header::Other:
+            reporter.Report(msg::kNotAnExclusionFile);
+            return -1;
+        case Header::Exclusion:
+            break;
     }
     return FillMap(file, map, style);
 }
@@ -143,18 +163,14 @@ int ReadExceptionProgramId(std::u16string_view path, TextEncoding encoding,
                            Reporter& reporter) {
     programId.clear();
     ExclusionWorkCopy file(reporter);
-    if (!file.Open(path, encoding, workFolder)) {
-        return -1;
-    }
-    std::u16string header;
-    if (!file.ReadLine(header)) {
-        if (file.ReadFailed()) {
-            file.ReportReadError();
-        }
-        return -1;
-    }
-    if (!IsExclusionHeader(header)) {
-        return 0;
+    switch (OpenAndReadHeader(file, path, encoding, workFolder)) {
+        case Header::Failed:
+        case Header::NoLine:
+            return -1;
+        case Header::Other:
+            return 0;
+        case Header::Exclusion:
+            break;
     }
     return FindFirstProgramId(file, programId) ? 1 : -1;
 }

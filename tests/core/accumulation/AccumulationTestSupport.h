@@ -12,22 +12,11 @@
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestCaseRecords.h"
 
 namespace qvrnx::testsupport {
 
-// One line of a normal unit and of a COPY-phrase unit.
-struct LineRow {
-    int32_t number;
-    int32_t runCount;
-    int32_t thirdWord = 0;
-};
-struct KeyLineRow {
-    std::u16string key;
-    std::u16string text;
-    int32_t runCount;
-    int32_t fourthWord = 0;
-};
-
+// Units built from LineRow and KeyLineRow (tests/support/TestCaseRecords.h).
 std::unique_ptr<CQVRNXInSideProgramInf> MakeUnit(std::u16string_view name,
                                                  int32_t procedureDivisionLine,
                                                  const std::vector<LineRow>& lines);
