@@ -1,5 +1,5 @@
-// Progress.h - how a long job tells its progress: the step it is on (a status line in the GUI)
-// and how far a long read has come (a progress bar).
+// Progress.h - how a long job tells its progress: the step it is on (for a status line) and
+// how far a long read has come (for a progress bar).
 #pragma once
 
 namespace qvrnx {

@@ -1,8 +1,8 @@
 // Reporter.h - how numbered messages leave the core.
 //
 // Core code never holds message texts: it names a message by its number with up to two
-// inserts and hands it to a Reporter. The console commands print it, the table command also
-// logs it, the GUI shows a box.
+// inserts and hands it to a Reporter, which the caller implements: it may print the message,
+// log it or show it in a box.
 #pragma once
 
 #include <string>
