@@ -88,9 +88,7 @@ bool CQvrnxcmdAccu::ReadCountData(std::u16string_view path) {
         return false;
     }
     reader_.SetCountFileName(path);
-    const int mismatch = reader_.MergeRepeatedPrograms();
-    if (mismatch != 0) {
-        reporter_.Report(mismatch);
+    if (reader_.MergeRepeatedPrograms() != 0) {
         reader_.RemoveAll();
         return false;
     }

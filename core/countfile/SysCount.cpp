@@ -71,11 +71,14 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
 }
 
 int CQVRNXSysCount::MergeRepeatedPrograms() {
-    const int mismatch = MergeRepeatedProgramList(programs_);
-    if (mismatch != 0) {
-        return mismatch;
+    int mismatch = MergeRepeatedProgramList(programs_);
+    if (mismatch == 0) {
+        mismatch = MergeRepeatedProgramList(copyWordPrograms_);
     }
-    return MergeRepeatedProgramList(copyWordPrograms_);
+    if (mismatch != 0) {
+        reporter_.Report(mismatch);
+    }
+    return mismatch;
 }
 
 CQVRNXProgramInf* CQVRNXSysCount::FindProgram(std::u16string_view name) const {

@@ -45,8 +45,8 @@ class CQVRNXSysCount {
     // also after a failure. A read fault of the working copy is thrown as FileError.
     int ReadCountFile(std::u16string_view path);
 
-    // Merges programs that occur more than once: 0, or the message number of the mismatch
-    // (10027 to 10030).
+    // Merges programs that occur more than once: 0, or the number of the mismatch's message
+    // (10027 to 10030) after reporting it.
     int MergeRepeatedPrograms();
 
     CQVRNXProgramInf* FindProgram(std::u16string_view name) const;
