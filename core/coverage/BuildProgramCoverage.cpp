@@ -66,13 +66,18 @@ bool ChooseCopyTestCase(const CQVRNXProgramInfCopyWord& companion, const TestCas
     return MergeOrCopy(companion, choice, reporter, chosen);
 }
 
-CoverageLine LineOf(const CQVRNXCobolLineInf& analysed, const std::u16string& programName,
-                    AccumulationMode mode, const ExclusionMap* exclusions) {
+// Whether the model takes the source texts over from an analysis that is discarded after the
+// build, or copies them from one that serves further builds.
+enum class SourceTexts { Copy, Take };
+
+CoverageLine LineOf(CQVRNXCobolLineInf& analysed, const std::u16string& programName,
+                    AccumulationMode mode, const ExclusionMap* exclusions, SourceTexts texts) {
     CoverageLine line;
     line.lineNumber = analysed.GetLineNumber();
     line.sequenceNumber = analysed.GetSequenceNumber();
     line.number = mode == AccumulationMode::Number ? line.sequenceNumber : line.lineNumber;
-    line.sourceText = analysed.GetSourceText();
+    line.sourceText =
+        texts == SourceTexts::Take ? analysed.ReleaseSourceText() : analysed.GetSourceText();
     line.runCount = analysed.GetRunCount();
     if (const std::u16string* reason = FindExclusionReason(exclusions, line.number, programName)) {
         line.exclusionReason = *reason;
@@ -80,8 +85,8 @@ CoverageLine LineOf(const CQVRNXCobolLineInf& analysed, const std::u16string& pr
     return line;
 }
 
-std::vector<CoverageProgram> ProgramsOf(const CQVRNXAnalyzeCobol& analysis, AccumulationMode mode,
-                                        const ExclusionMap* exclusions) {
+std::vector<CoverageProgram> ProgramsOf(CQVRNXAnalyzeCobol& analysis, AccumulationMode mode,
+                                        const ExclusionMap* exclusions, SourceTexts texts) {
     std::vector<CoverageProgram> programs;
     programs.reserve(analysis.GetPrograms().size());
     for (const auto& analysed : analysis.GetPrograms()) {
@@ -89,7 +94,7 @@ std::vector<CoverageProgram> ProgramsOf(const CQVRNXAnalyzeCobol& analysis, Accu
         program.name = analysed->GetProgramName();
         program.lines.reserve(analysed->GetLines().size());
         for (const auto& line : analysed->GetLines()) {
-            program.lines.push_back(LineOf(*line, program.name, mode, exclusions));
+            program.lines.push_back(LineOf(*line, program.name, mode, exclusions, texts));
         }
     }
     return programs;
@@ -108,12 +113,12 @@ std::vector<CopyLine> CopyLinesOf(const CQVRNXTestCaseInfCopyWord* testCase) {
     return lines;
 }
 
-// The lines, COPY lines and figures, once the run counts are on the analysed lines.
-void FillFromAnalysis(const CQVRNXAnalyzeCobol& analysis, const ExclusionMap* exclusions,
-                      ProgramCoverage::Parts& parts) {
-    parts.programs = ProgramsOf(analysis, parts.mode, exclusions);
-    parts.copyLines = CopyLinesOf(parts.copyTestCase);
+// The figures, lines and COPY lines, once the run counts are on the analysed lines.
+void FillFromAnalysis(CQVRNXAnalyzeCobol& analysis, const ExclusionMap* exclusions,
+                      SourceTexts texts, ProgramCoverage::Parts& parts) {
     parts.figures = CountSourceFigures(analysis, parts.mode, exclusions);
+    parts.programs = ProgramsOf(analysis, parts.mode, exclusions, texts);
+    parts.copyLines = CopyLinesOf(parts.copyTestCase);
     parts.figures.inserted = parts.testCase->GetInsertedLines();
     parts.figures.deleted = parts.testCase->GetDeletedLines();
     if (parts.copyTestCase != nullptr) {
@@ -165,7 +170,8 @@ std::unique_ptr<ProgramCoverage> BuildProgramCoverage(const CoverageRequest& req
         parts.ownedCopyTestCase = std::move(copy.owned);
         parts.copyTestCase = copy.testCase;
     }
-    FillFromAnalysis(*analysis, request.exclusions, parts);
+    FillFromAnalysis(*analysis, request.exclusions,
+                     ownAnalysis ? SourceTexts::Take : SourceTexts::Copy, parts);
     return std::make_unique<ProgramCoverage>(std::move(parts));
 }
 

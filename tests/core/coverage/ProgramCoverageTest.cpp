@@ -328,6 +328,8 @@ TEST_F(ProgramCoverageTest, ASourceAnalysedOnceServesEveryTestCase) {
         const auto coverage = BuildProgramCoverage(request, reporter_, &progress);
         ASSERT_NE(coverage, nullptr);
         figures.push_back(Describe(coverage->Figures()));
+        // The shared source keeps its texts for the next model.
+        EXPECT_EQ(coverage->Programs()[0].lines[1].sourceText, u"     MOVE 1 TO A.");
     }
     EXPECT_EQ(figures, (std::vector<std::string>{"5/2 ins 0 del 0", "5/3 ins 0 del 0"}));
     EXPECT_EQ(progress.ids, (std::vector<int>{102, 103, 103}));
