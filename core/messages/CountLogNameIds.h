@@ -1,8 +1,8 @@
 // CountLogNameIds.h - names for the texts that COUNTLOG file names end in.
 //
 // Every message library holds both texts under these ids, so they mean the same in every
-// program: 20258 in each library's own source, 20357 in catalogue/form_texts.txt (QVK7TRC1,
-// QVK7TRC3) and in the accumulation command's source (QVK7TRC2).
+// program: 20258 in each library's own source, 20357 in catalogue/form_texts.txt or, for a
+// library without the form texts, in its own source.
 #pragma once
 
 namespace qvrnx::msg {

@@ -1,7 +1,7 @@
 // ReportTextIds.h - names for the texts of CSV forms and exclusion files.
 //
 // Their texts are in catalogue/form_texts.txt and catalogue/exclusion_texts.txt, which the
-// GUI's library QVK7TRC1 and the table command's library QVK7TRC3 include.
+// message libraries of the programs that write forms and exclusion files include.
 #pragma once
 
 namespace qvrnx::msg {
