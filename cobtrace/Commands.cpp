@@ -4,10 +4,10 @@
 #include "cobtrace/CobtraceError.h"
 #include "cobtrace/CoverageJob.h"
 #include "cobtrace/Messages.h"
+#include "core/base/Unicode.h"
 #include "core/platform/ChildProcess.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/FileTime.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtrace {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cobtrace/CobtraceError.h"
 #include "cobtrace/Messages.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::cobtrace {
 namespace {

@@ -6,9 +6,9 @@
 #include "cobtrace/CountPageLayout.h"
 #include "cobtrace/Messages.h"
 #include "cobtrace/SourceFile.h"
+#include "core/base/Unicode.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ReplacingFileWriter.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtrace {
 

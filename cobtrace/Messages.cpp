@@ -1,8 +1,8 @@
 // Messages.cpp - the English texts of qvrnx-cobtrace.
 #include "cobtrace/Messages.h"
 
+#include "core/base/Unicode.h"
 #include "core/platform/SystemErrorText.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtrace::messages {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cobtrace/CobtraceError.h"
 #include "cobtrace/Messages.h"
+#include "core/base/Unicode.h"
 #include "core/platform/File.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtrace {
 namespace {

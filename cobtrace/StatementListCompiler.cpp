@@ -6,9 +6,9 @@
 #include "cobtrace/GeneratedCode.h"
 #include "cobtrace/Messages.h"
 #include "cobtrace/SourceFile.h"
+#include "core/base/Unicode.h"
 #include "core/platform/ChildProcess.h"
 #include "core/platform/FileSystem.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtrace {
 namespace {

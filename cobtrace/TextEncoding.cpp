@@ -6,8 +6,8 @@
 
 #include "cobtrace/CobtraceError.h"
 #include "cobtrace/Messages.h"
+#include "core/base/Unicode.h"
 #include "core/platform/CodePage.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtrace {
 namespace {

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/TextEncoding.h"
+
 namespace qvrnx::cobtrace {
 
-enum class TextEncoding { Utf8, ShiftJis };
+using ::qvrnx::TextEncoding;
 
 // Decodes bytes of the encoding; malformed input becomes replacement characters.
 std::u16string DecodeText(std::string_view bytes, TextEncoding encoding);

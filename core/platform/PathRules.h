@@ -63,7 +63,4 @@ bool HasForbiddenNameCharacters(std::u16string_view path);
 // NUL, COM1 and the like), which would send the file to a device.
 bool IsUsableInFileName(std::u16string_view name);
 
-// Compares two texts without regard to ASCII letter case (extensions, option words).
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
-
 }  // namespace qvrnx::platform

@@ -4,7 +4,7 @@
 // Error numbers are errno values on POSIX and Win32 error codes (GetLastError) on Windows.
 #pragma once
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx::platform {
 

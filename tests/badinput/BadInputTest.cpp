@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
 #include "tests/support/ProcessRunner.h"
-#include "tests/support/RemoveTree.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
@@ -31,9 +30,9 @@ namespace fs = std::filesystem;
 // PROGA and its source.
 class Scratch {
   public:
-    Scratch() : path_(testsupport::NewFolderBelow(fs::temp_directory_path(), "qvrnx-badinput-")) {
-        fs::create_directories(At("out"));
-        fs::create_directories(At("work"));
+    Scratch() {
+        folder_.MakeFolder("out");
+        folder_.MakeFolder("work");
         Copy(std::string(QVRNX_SOURCE_DIR) + "/tests/accumulate/fixtures/payroll_sjis.cnt",
              "good.cnt");
         StoreCountLog(Utf8ToUtf16(At("PROGA.clg")), *CountLog(u"PROGA"));
@@ -44,18 +43,12 @@ class Scratch {
               "000400     DISPLAY \"A\".\r\n"
               "000500     STOP RUN.\r\n");
     }
-    ~Scratch() { testsupport::RemoveTree(path_.string()); }
-
-    std::string At(const std::string& name) const { return (path_ / name).string(); }
+    std::string At(const std::string& name) const { return folder_.At(name); }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(At(name), std::ios::binary) << bytes;
-        return At(name);
+        return folder_.Write(name, bytes);
     }
     std::string Read(const std::string& name) const {
-        std::ifstream in(fs::path(name).is_absolute() ? name : At(name), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return testsupport::ReadFileBytes(fs::path(name).is_absolute() ? name : At(name));
     }
     std::string Copy(const std::string& from, const std::string& name) const {
         return Write(name, Read(from));
@@ -91,7 +84,7 @@ class Scratch {
         return program;
     }
 
-    fs::path path_;
+    testsupport::ScratchFolder folder_{"badinput"};
 };
 
 // Where a case can happen: a symbolic link cannot be made under wine, and device names are

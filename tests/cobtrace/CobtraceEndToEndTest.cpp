@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "CobtraceTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::cobtracetest {
 namespace {

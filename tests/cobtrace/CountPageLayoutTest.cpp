@@ -6,8 +6,8 @@
 
 #include "cobtrace/CountPageLayout.h"
 #include "cobtrace/CoverageJob.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
-#include "core/text/Unicode.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -88,7 +88,7 @@ TEST(CountPageLayoutTest, TheCountReaderTakesEveryRowAcrossPageBreaks) {
     RecordingReporter reporter;
     CQVRNXSysCount reader(reporter);
     reader.SetWorkFolder(scratch.Path16());
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     reader.SetCopyWordMode(1);
     ASSERT_EQ(reader.IsCountFile(Utf8ToUtf16(path)), 1);
     ASSERT_EQ(reader.ReadCountFile(Utf8ToUtf16(path)), CQVRNXSysCount::kReadOk);

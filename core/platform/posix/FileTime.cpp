@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 

@@ -1,7 +1,7 @@
 // ProgramArguments.cpp - POSIX arguments: argv decoded from UTF-8.
 #include "core/platform/ProgramArguments.h"
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 

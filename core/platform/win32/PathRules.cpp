@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/AsciiCase.h"
 #include "core/platform/win32/WideText.h"
 
 namespace qvrnx::platform {
@@ -24,10 +25,6 @@ bool IsSeparator(char16_t c) {
 
 bool IsDriveLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-char16_t AsciiLower(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c;
 }
 
 bool HasDrive(std::u16string_view path) {
@@ -280,18 +277,6 @@ bool IsUsableInFileName(std::u16string_view name) {
     }
     for (const char16_t c : name) {
         if (IsRefusedInName(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
             return false;
         }
     }

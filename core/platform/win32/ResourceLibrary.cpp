@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
+#include "core/base/Unicode.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/win32/WideText.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/AsciiCase.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/win32/UniqueFile.h"
 #include "core/platform/win32/WideText.h"

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "../AccumulateTestSupport.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "tests/support/ProcessRunner.h"
 
-namespace qvrnx::testing {
+namespace qvrnx {
 namespace {
 
+using namespace testsupport;
 using testsupport::ProcessRequest;
 using testsupport::ProcessResult;
 using testsupport::RunProcess;
@@ -156,7 +157,7 @@ class AccumulateCommandWin32Test : public ::testing::Test {
             << fileName << " against " << hexFixture;
     }
 
-    ScratchFolder scratch_;
+    ScratchFolder scratch_{"accumulate"};
     fs::path out_;
     fs::path work_;
     fs::path current_;
@@ -455,7 +456,7 @@ TEST_F(AccumulateCommandWin32Test, ConsoleOutputThatCannotBeWrittenFailsTheRun) 
 // The command line is read as UTF-16: a folder name that code page 1252 cannot spell reaches
 // the command whole (the console line shows "?" for what the code page lacks).
 TEST_F(AccumulateCommandWin32Test, NamesOutsideTheAnsiCodePageArriveWhole) {
-    const fs::path japanese = scratch_.Path() / fs::path(u"\u65E5\u672C");
+    const fs::path japanese = fs::path(scratch_.Path()) / fs::path(u"\u65E5\u672C");
     fs::create_directory(japanese);
     fs::copy_file(FixturePath("payroll_sjis.cnt"), japanese / "run.cnt");
     const std::string folder = Utf16ToUtf8((japanese / "run.cnt").u16string());
@@ -468,7 +469,7 @@ TEST_F(AccumulateCommandWin32Test, NamesOutsideTheAnsiCodePageArriveWhole) {
 }
 
 TEST_F(AccumulateCommandWin32Test, WithoutItsMessageLibraryTheCommandSaysSoAndFails) {
-    const fs::path lonely = scratch_.MakeFolder("lonely") / "QVRNXC64.exe";
+    const fs::path lonely = fs::path(scratch_.MakeFolder("lonely")) / "QVRNXC64.exe";
     fs::copy_file(kProgram, lonely);
     const ProcessResult result = RunProcess(Request({"/OUT", Native(out_)}, Native(lonely)));
     EXPECT_EQ(result.exitCode, 1);
@@ -493,7 +494,7 @@ TEST_F(JapaneseSessionAccumulateTest, TextsAreJapaneseInCodePage932) {
 
 TEST_F(JapaneseSessionAccumulateTest, TheMissingLibraryNoticeIsJapanese) {
     ASSERT_EQ(GetACP(), 932u);
-    const fs::path lonely = scratch_.MakeFolder("lonely") / "QVRNXC64.exe";
+    const fs::path lonely = fs::path(scratch_.MakeFolder("lonely")) / "QVRNXC64.exe";
     fs::copy_file(kProgram, lonely);
     const ProcessResult result = RunProcess(Request({}, Native(lonely)));
     EXPECT_EQ(result.exitCode, 1);
@@ -504,4 +505,4 @@ TEST_F(JapaneseSessionAccumulateTest, TheMissingLibraryNoticeIsJapanese) {
 }
 
 }  // namespace
-}  // namespace qvrnx::testing
+}  // namespace qvrnx

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "CsvTestSupport.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/SystemErrors.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 const std::string kEarlierCsv = "earlier form\r\n";
 
@@ -52,7 +54,7 @@ TEST_F(CsvFormFailureTest, MissingSourceInTheTableCommandLeavesTheMessageToTheCo
     const auto countLog = MainCountLog(kNoNumber);
     CsvFormRequest request = Request(CsvFormType::TestCaseList, *countLog);
     request.sourcePath = (folder_ / "missing.cbl").u16string();
-    request.reportsWorkingCopyFailure = false;
+    request.sourceCopyFailure = WorkingCopyFailureReport::ConverterMessageOnly;
     ExpectFailedRunLeftNothing(Run(request));
     EXPECT_EQ(reporter_.Ids(), (std::vector<int>{msg::kInternalError, msg::kCsvCreateFailed}));
 }
@@ -160,4 +162,4 @@ TEST_F(CsvFormFailureTest, WriteFaultReports10019WithTheCsvPathThen10024) {
 }
 
 }  // namespace
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx

@@ -4,7 +4,7 @@
 
 #include <stdlib.h>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::testsupport {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::testsupport {
 namespace {

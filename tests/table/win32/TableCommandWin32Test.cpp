@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/text/Unicode.h"
 #include "core/text/Utf16Bytes.h"
 #include "tests/core/csv/CsvTestSupport.h"
 #include "tests/support/ProcessRunner.h"
@@ -21,11 +21,11 @@ namespace qvrnx {
 namespace {
 
 namespace fs = std::filesystem;
-using csvtest::CopyCountLog;
-using csvtest::ExpectedForm;
-using csvtest::kNoNumber;
-using csvtest::kNumber;
-using csvtest::MainCountLog;
+using testsupport::CopyCountLog;
+using testsupport::ExpectedForm;
+using testsupport::kNoNumber;
+using testsupport::kNumber;
+using testsupport::MainCountLog;
 using testsupport::ProcessResult;
 
 const std::string kProgram = std::string(QVRNX_BIN_DIR) + "/QVK7TT64" + QVRNX_EXE_SUFFIX;
@@ -89,7 +89,7 @@ class TableCommandWin32Test : public ::testing::Test {
             StoreCountLog((Folder("in") / "MAIN___COPY.clg").u16string(), *CopyCountLog(mode));
         }
         const fs::path source = Folder("src") / "MAIN.cob";
-        fs::copy_file(csvtest::FixturePath(sourceFixture), source);
+        fs::copy_file(testsupport::FixturePath(sourceFixture), source);
         return source;
     }
 
@@ -202,7 +202,7 @@ TEST_F(TableCommandWin32Test, FolderModeFindsCountLogsAndSourcesInSubfolders) {
     StoreCountLog((Folder("in") / "sub" / "MAIN.clg").u16string(), *MainCountLog(kNoNumber));
     StoreCountLog((Folder("in") / "HIDDEN.clg").u16string(), *MainCountLog(kNoNumber));
     SetFileAttributesW((Folder("in") / "HIDDEN.clg").wstring().c_str(), FILE_ATTRIBUTE_HIDDEN);
-    fs::copy_file(csvtest::FixturePath("MAIN_sjis.cbl"), Folder("src") / "more" / "main.COB");
+    fs::copy_file(testsupport::FixturePath("MAIN_sjis.cbl"), Folder("src") / "more" / "main.COB");
 
     const ProcessResult result = Run({"/ID", Native(Folder("in")), "/SD", Native(Folder("src")),
                                       "/MR", "/OD", Native(Folder("out"))});

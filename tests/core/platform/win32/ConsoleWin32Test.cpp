@@ -10,7 +10,7 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::Hex;
+using testsupport::Hex;
 
 TEST(ConsoleWin32Test, EnglishSessionWritesCodePage1252) {
     ASSERT_EQ(GetACP(), 1252u) << "the test runs in an English session (LC_ALL=C.UTF-8)";

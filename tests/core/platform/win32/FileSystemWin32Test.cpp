@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/AsciiCase.h"
+
 #include "core/platform/PathRules.h"
 #include "tests/core/platform/win32/Win32TestSupport.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadAll;
-using test_support::ScopedEnvironment;
-using test_support::W;
-using test_support::WindowsScratch;
-using test_support::WriteAll;
+using testsupport::ReadAll;
+using testsupport::ScopedEnvironment;
+using testsupport::W;
+using testsupport::WindowsScratch;
+using testsupport::WriteAll;
 
 using Paths = std::vector<std::u16string>;
 

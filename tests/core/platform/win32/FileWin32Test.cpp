@@ -14,11 +14,11 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadAll;
-using test_support::SetLastWriteTime;
-using test_support::W;
-using test_support::WindowsScratch;
-using test_support::WriteAll;
+using testsupport::ReadAll;
+using testsupport::SetLastWriteTime;
+using testsupport::W;
+using testsupport::WindowsScratch;
+using testsupport::WriteAll;
 
 std::vector<std::u16string> NamesIn(const std::u16string& folder) {
     std::vector<std::u16string> names;

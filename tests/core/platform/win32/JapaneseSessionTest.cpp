@@ -9,7 +9,7 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::Hex;
+using testsupport::Hex;
 
 TEST(JapaneseSessionPlatformTest, LanguagesAndCodePage932) {
     ASSERT_EQ(GetACP(), 932u) << "the test runs in a Japanese session (LC_ALL=ja_JP.UTF-8)";

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/AsciiCase.h"
+
 #include "tests/core/platform/win32/Win32TestSupport.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::W;
-using test_support::WindowsScratch;
+using testsupport::W;
+using testsupport::WindowsScratch;
 
 TEST(PathRulesWin32Test, TheSeparatorIsTheBackslash) {
     EXPECT_EQ(kPathSeparator, u'\\');

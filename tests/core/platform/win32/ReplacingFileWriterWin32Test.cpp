@@ -13,10 +13,10 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadAll;
-using test_support::W;
-using test_support::WindowsScratch;
-using test_support::WriteAll;
+using testsupport::ReadAll;
+using testsupport::W;
+using testsupport::WindowsScratch;
+using testsupport::WriteAll;
 
 size_t EntriesIn(const std::u16string& folder) {
     size_t count = 0;

@@ -9,7 +9,7 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScratchKey;
+using testsupport::ScratchKey;
 
 std::string Utf16Bytes(std::u16string_view text, bool terminated) {
     std::string bytes(reinterpret_cast<const char*>(text.data()), text.size() * 2);

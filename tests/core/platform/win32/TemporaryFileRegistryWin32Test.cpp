@@ -13,8 +13,8 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::WindowsScratch;
-using test_support::WriteAll;
+using testsupport::WindowsScratch;
+using testsupport::WriteAll;
 
 TEST(TemporaryFileRegistryWin32Test, AnInterruptRemovesTheTemporaryFilesOnly) {
     WindowsScratch scratch;

@@ -13,8 +13,8 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadAll;
-using test_support::WindowsScratch;
+using testsupport::ReadAll;
+using testsupport::WindowsScratch;
 
 std::string FileNameOf(const std::u16string& path) {
     return Utf16ToUtf8(path.substr(path.rfind(u'\\') + 1));

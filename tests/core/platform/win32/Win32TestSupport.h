@@ -12,9 +12,11 @@
 #include <random>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::platform::test_support {
+namespace qvrnx::testsupport {
 
 inline std::wstring W(std::u16string_view text) {
     return std::wstring(text.begin(), text.end());
@@ -29,7 +31,7 @@ class WindowsScratch {
     }
 
   private:
-    ScratchFolder scratch_;
+    ScratchFolder scratch_{"platform"};
 };
 
 inline std::string ReadAll(const std::u16string& path) {
@@ -103,4 +105,4 @@ class ScratchKey {
     std::u16string path_;
 };
 
-}  // namespace qvrnx::platform::test_support
+}  // namespace qvrnx::testsupport
