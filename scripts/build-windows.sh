@@ -41,9 +41,13 @@ mkdir -p "$WINEPREFIX"
 # A server that stays up (-p) until the end; it exits with 2 when one runs for this prefix.
 wineserver -p 2>/dev/null || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# wineboot makes the prefix the first time and starts wine's services. They must not start
+# from a test program: they would keep its output pipe open, and ctest would wait for them.
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     echo "== Making the wine prefix $WINEPREFIX"
-    "$wine" wineboot --init >/dev/null 2>&1
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1
+else
+    "$wine" wineboot </dev/null >/dev/null 2>&1
 fi
 
 echo "== Tests under wine"
