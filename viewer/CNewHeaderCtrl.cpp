@@ -40,7 +40,7 @@ QString CNewHeaderCtrl::ColumnHeading(int column) const {
 
 int CNewHeaderCtrl::ColumnFormat(int column) const {
     return column >= 0 && column < static_cast<int>(formats_.size()) ? formats_[column]
-                                                                      : kFormatLeft;
+                                                                     : kFormatLeft;
 }
 
 std::vector<QPixmap> CNewHeaderCtrl::SetImageList(std::vector<QPixmap> images) {

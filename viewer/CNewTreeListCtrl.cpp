@@ -237,8 +237,8 @@ bool CNewTreeListCtrl::DeleteItem(HTLITEM item) {
         }
     }
     rowCount_ -= CountRows(*item);
+    ForgetVisibleRows();
     siblings.erase(found);
-    RowsChanged();
     return true;
 }
 
@@ -251,6 +251,7 @@ void CNewTreeListCtrl::DeleteAllItems() {
     setUpdatesEnabled(false);
     if (!root_.children.empty())
         MemDeleteAllItems(root_.children.front().get());
+    ForgetVisibleRows();
     root_.children.clear();
     rowCount_ = 0;
     selected_ = nullptr;
@@ -363,7 +364,7 @@ bool CNewTreeListCtrl::SelectSetFirstVisible(HTLITEM item) {
 bool CNewTreeListCtrl::Expand(HTLITEM item, ExpandCode code) {
     if (item == nullptr || item == TLI_FIRST || item->children.empty())
         return false;
-    const bool expand = code == ExpandCode::Expand    ? true
+    const bool expand = code == ExpandCode::Expand     ? true
                         : code == ExpandCode::Collapse ? false
                                                        : !item->expanded;
     if (item->expanded == expand)
@@ -410,8 +411,7 @@ void CNewTreeListCtrl::SetFont(const QFont& font) {
     setFont(font);
     boldFont_ = font;
     boldFont_.setWeight(QFont::Bold);
-    const int textHeight =
-        std::max(QFontMetrics(font).height(), QFontMetrics(boldFont_).height());
+    const int textHeight = std::max(QFontMetrics(font).height(), QFontMetrics(boldFont_).height());
     rowHeight_ = std::max(textHeight, 16) + 3;
     ResetVertScrollBar();
     viewport()->update();
@@ -473,6 +473,15 @@ void CNewTreeListCtrl::RowsChanged() {
     // While the rows are dirty a repaint is already due: inserting many rows asks once.
     if (visibleDirty_)
         return;
+    visibleDirty_ = true;
+    viewport()->update();
+}
+
+void CNewTreeListCtrl::ForgetVisibleRows() {
+    // Before rows are freed: the list of rows in view must not point at them.
+    for (CTLNode* row : visible_)
+        row->visibleIndex = -1;
+    visible_.clear();
     visibleDirty_ = true;
     viewport()->update();
 }
@@ -543,6 +552,7 @@ void CNewTreeListCtrl::paintEvent(QPaintEvent* /*event*/) {
     const int last = std::min(static_cast<int>(rows.size()), first + inView);
     for (int index = first; index < last; ++index)
         PaintRow(painter, *rows[index], (index - first) * rowHeight_);
+    lastPainted_ = std::max(0, last - first);
 }
 
 void CNewTreeListCtrl::PaintTreeLines(QPainter& painter, const CTLNode& node, int top) const {
@@ -552,7 +562,8 @@ void CNewTreeListCtrl::PaintTreeLines(QPainter& painter, const CTLNode& node, in
     const int lineX = offset_ + kIndent * node.depth + kIndent / 2;
     const bool lastSibling = node.parent == nullptr || node.parent->children.back().get() == &node;
     const bool firstRow = node.parent == &root_ && root_.children.front().get() == &node;
-    painter.drawLine(lineX, firstRow ? middle : top, lineX, lastSibling ? middle : top + rowHeight_);
+    painter.drawLine(lineX, firstRow ? middle : top, lineX,
+                     lastSibling ? middle : top + rowHeight_);
     painter.drawLine(lineX, middle, lineX + kIndent / 2, middle);
     // The lines of the ancestors that have siblings still to come.
     for (const CTLNode* ancestor = node.parent; ancestor != nullptr && ancestor != &root_;
@@ -612,8 +623,7 @@ void CNewTreeListCtrl::PaintRow(QPainter& painter, const CTLNode& node, int top)
     const int imageIndex = selected ? node.selectedImage : node.image;
     if (imageIndex >= 0 && imageIndex < static_cast<int>(images_.size())) {
         const int imageTop = top + (rowHeight_ - kRowImageWidth) / 2;
-        painter.drawPixmap(labelStart - kRowImageWidth - kImageGap, imageTop,
-                           images_[imageIndex]);
+        painter.drawPixmap(labelStart - kRowImageWidth - kImageGap, imageTop, images_[imageIndex]);
     }
     painter.restore();
     if (item == nullptr)

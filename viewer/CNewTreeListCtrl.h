@@ -86,8 +86,8 @@ class QVK7T001_API CNewTreeListCtrl : public QAbstractScrollArea {
 
     // ---- Rows ----
     HTLITEM InsertItem(const QString& text, HTLITEM parent = TLI_ROOT, HTLITEM after = TLI_LAST);
-    HTLITEM InsertItem(const QString& text, int image, int selectedImage,
-                       HTLITEM parent = TLI_ROOT, HTLITEM after = TLI_LAST);
+    HTLITEM InsertItem(const QString& text, int image, int selectedImage, HTLITEM parent = TLI_ROOT,
+                       HTLITEM after = TLI_LAST);
     HTLITEM InsertItem(const QString& text, int image, int selectedImage,
                        std::unique_ptr<CTLItemCtl> userData, HTLITEM parent = TLI_ROOT,
                        HTLITEM after = TLI_LAST);
@@ -159,6 +159,8 @@ class QVK7T001_API CNewTreeListCtrl : public QAbstractScrollArea {
 
     // Sets the vertical scroll range for the rows in view.
     void ResetVertScrollBar();
+    // How many rows the last paint drew: never more than fit into the window.
+    int LastPaintedRowCount() const { return lastPainted_; }
 
   signals:
     void selectionChanged(qvrnx::CTLNode* item);
@@ -174,6 +176,7 @@ class QVK7T001_API CNewTreeListCtrl : public QAbstractScrollArea {
   private:
     CTLNode* Insert(std::unique_ptr<CTLNode> node, HTLITEM parent, HTLITEM after);
     void RowsChanged();
+    void ForgetVisibleRows();
     void RebuildVisibleRows() const;
     const std::vector<CTLNode*>& VisibleRows() const;
     int FullRowsInView() const;
@@ -199,6 +202,7 @@ class QVK7T001_API CNewTreeListCtrl : public QAbstractScrollArea {
     CTLNode* selected_ = nullptr;
     mutable std::vector<CTLNode*> visible_;
     mutable bool visibleDirty_ = true;
+    int lastPainted_ = 0;
 };
 
 }  // namespace qvrnx

@@ -53,9 +53,8 @@ void CTreeListView::OnInitialUpdate() {
         return;
     setUp_ = true;
     CNewTreeListCtrl* tree = GetTreeListCtl();
-    tree->SetImageList(ResourceChain::PictureStrip(viewer_picture::kRowImages,
-                                                   viewer_picture::kRowImageSize,
-                                                   devicePixelRatioF()));
+    tree->SetImageList(ResourceChain::PictureStrip(
+        viewer_picture::kRowImages, viewer_picture::kRowImageSize, devicePixelRatioF()));
     tree->SetKindColours(colours_);
     tree->InsertColumn(0, ResourceChain::Text(viewer_text::kHeadingLine),
                        CNewHeaderCtrl::kFormatRight, 80);
@@ -83,7 +82,8 @@ void CTreeListView::OnInsertJavaSource(const QStringList& lines) {
     long number = 0;
     for (const QString& line : lines) {
         ++number;
-        HTLITEM row = tree->InsertItem(QString::number(number), 0, 1, std::make_unique<CTLItemCtl>());
+        HTLITEM row =
+            tree->InsertItem(QString::number(number), 0, 1, std::make_unique<CTLItemCtl>());
         if (!line.isEmpty()) {
             QString text = line;
             text.replace(u'\t', tabSpace_);
@@ -110,8 +110,7 @@ void CTreeListView::OnOptionsFont() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QColor colour = dialog.SelectedColour();
-    SetLineColour(static_cast<uint32_t>(colour.red()) |
-                  static_cast<uint32_t>(colour.green()) << 8 |
+    SetLineColour(static_cast<uint32_t>(colour.red()) | static_cast<uint32_t>(colour.green()) << 8 |
                   static_cast<uint32_t>(colour.blue()) << 16);
     SetViewFont(dialog.SelectedFont());
 }

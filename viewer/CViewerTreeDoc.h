@@ -13,7 +13,6 @@
 
 namespace qvrnx {
 
-
 class QVK7T001_API CViewerTreeDoc : public QObject {
     Q_OBJECT
 

@@ -101,8 +101,9 @@ void CViewerTreeFrame::BuildStatusBar() {
 void CViewerTreeFrame::UpdateTitle() {
     const QString product = ResourceChain::Text(viewer_text::kFrameTitle);
     const QString title = document_->GetTitle();
-    setWindowTitle(title.isEmpty() ? product
-                                   : ResourceChain::Format(viewer_text::kTitleFormat, title, product));
+    setWindowTitle(title.isEmpty()
+                       ? product
+                       : ResourceChain::Format(viewer_text::kTitleFormat, title, product));
 }
 
 void CViewerTreeFrame::UpdateCommands() {

@@ -14,8 +14,8 @@
 namespace qvrnx {
 
 QString HelpPagePath(int textId) {
-    return ToQString(platform::JoinPath(platform::ProgramFolder(),
-                                        ToU16(ResourceChain::Text(textId))));
+    return ToQString(
+        platform::JoinPath(platform::ProgramFolder(), ToU16(ResourceChain::Text(textId))));
 }
 
 bool OpenHelpPage(QWidget* owner, int textId) {

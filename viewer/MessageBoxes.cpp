@@ -26,8 +26,8 @@ QMessageBox::Icon QtIcon(BoxIcon icon) {
 
 }  // namespace
 
-BoxAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                         BoxIcon icon, BoxButtons buttons) {
+BoxAnswer ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, BoxIcon icon,
+                         BoxButtons buttons) {
     QMessageBox box(owner);
     box.setIcon(QtIcon(icon));
     box.setWindowTitle(caption.isEmpty() ? ResourceChain::Text(viewer_text::kProductTitle)

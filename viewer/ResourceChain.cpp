@@ -80,7 +80,8 @@ QPixmap ResourceChain::Picture(const char* key, QSize size, qreal ratio) {
     const std::string_view bytes = Chain()->library->Picture(key);
     if (bytes.empty())
         return {};
-    QSvgRenderer renderer(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QSvgRenderer renderer(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())

@@ -57,9 +57,8 @@ CViewerFontDialog::CViewerFontDialog(const QFont& font, const QColor& colour, QW
     size_->setRange(4, 96);
     size_->setSingleStep(0.5);
     size_->setDecimals(1);
-    const qreal points = font.pointSizeF() > 0
-                             ? font.pointSizeF()
-                             : PointsFromPixels(font.pixelSize(), logicalDpiY());
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF()
+                                               : PointsFromPixels(font.pixelSize(), logicalDpiY());
     size_->setValue(points);
     strikeout_->setChecked(font.strikeOut());
     underline_->setChecked(font.underline());

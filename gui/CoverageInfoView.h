@@ -1,0 +1,55 @@
+// CoverageInfoView.h - CQvrnxCoverageInfoView, the lower right list: the instruction execution
+// coverage of the COUNTLOG shown, for all test cases or for the test case chosen in the tree,
+// with or without the exclusion file.
+#pragma once
+
+#include <QString>
+#include <QTreeWidget>
+
+namespace qvrnx {
+
+class CQvrnxDoc;
+
+class CQvrnxCoverageInfoView : public QTreeWidget {
+    Q_OBJECT
+
+  public:
+    enum Row {
+        kNameRow = 0,
+        kCoverageRow = 1,
+        kUnexecutedRow = 2,
+        kExecutedRow = 3,
+        kTotalRow = 4,
+        kExclusionRow = 5,
+    };
+
+    // The texts the rows show.
+    struct Fields {
+        QString nameLabel;
+        QString name;
+        QString total;
+        QString executed;
+        QString unexecuted;
+        QString coverage;
+        QString exclusionUsed;
+    };
+
+    explicit CQvrnxCoverageInfoView(CQvrnxDoc* document, QWidget* parent = nullptr);
+
+    // Computes the figures again and shows them; a COUNTLOG without test cases shows no rows.
+    void Refresh();
+    // The tree chose another item: the figures are computed again.
+    void OnTreeSelection();
+
+    const Fields& CurrentFields() const { return fields_; }
+
+  private:
+    void ComputeFigures();
+    void ShowFields();
+
+    CQvrnxDoc* document_;
+    Fields fields_;
+    bool columnsPending_ = true;
+};
+
+}  // namespace qvrnx
