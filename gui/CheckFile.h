@@ -32,8 +32,8 @@ class CQVRNXCheckFile {
     // under it, are refused with 10404. Relative paths without a folder part pass (they are
     // completed later against the current folder); deeper absolute paths pass unchecked.
     // True when accepted; a refusal is reported through `reporter`.
-    bool CheckPath(std::u16string_view path, int messageId, bool pathRequired,
-                   bool missingAccepted, Reporter& reporter);
+    bool CheckPath(std::u16string_view path, int messageId, bool pathRequired, bool missingAccepted,
+                   Reporter& reporter);
 
     // The characters that a folder or file part of a dialog's initial name may not hold.
     static bool HasUnusableCharacter(std::u16string_view text);

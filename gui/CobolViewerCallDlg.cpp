@@ -87,8 +87,8 @@ CQVRNXCobolViewerCallDlg::CQVRNXCobolViewerCallDlg(int templateId, const Setup& 
     buttons->addButton(ResourceChain::Text(gui_text::kButtonOk), QDialogButtonBox::AcceptRole)
         ->setDefault(true);
     buttons->addButton(ResourceChain::Text(gui_text::kButtonCancel), QDialogButtonBox::RejectRole);
-    help_ = buttons->addButton(ResourceChain::Text(gui_text::kButtonHelp),
-                               QDialogButtonBox::HelpRole);
+    help_ =
+        buttons->addButton(ResourceChain::Text(gui_text::kButtonHelp), QDialogButtonBox::HelpRole);
     help_->setObjectName(QStringLiteral("3"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CQVRNXCobolViewerCallDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -103,8 +103,7 @@ CQVRNXCobolViewerCallDlg::CQVRNXCobolViewerCallDlg(int templateId, const Setup& 
     connect(sourceBrowse_, &QPushButton::clicked, this, &CQVRNXCobolViewerCallDlg::BrowseSource);
     connect(exclusionBrowse_, &QPushButton::clicked, this,
             &CQVRNXCobolViewerCallDlg::BrowseExclusion);
-    connect(useExclusionBox_, &QCheckBox::toggled, this,
-            &CQVRNXCobolViewerCallDlg::FollowCheckBox);
+    connect(useExclusionBox_, &QCheckBox::toggled, this, &CQVRNXCobolViewerCallDlg::FollowCheckBox);
 
     FillTestCases();
     useExclusionBox_->setChecked(setup.useExclusion);
@@ -184,8 +183,7 @@ void CQVRNXCobolViewerCallDlg::accept() {
         Refuse(kRequestSourceName, {}, sourceEdit_);
         return;
     }
-    const std::u16string source =
-        CompleteFileName(ToU16(typedSource), ToU16(setup_.currentFolder));
+    const std::u16string source = CompleteFileName(ToU16(typedSource), ToU16(setup_.currentFolder));
     for (int refusal : {CheckNameLengthAndKind(source, msg::kSourceNameTooLong),
                         CheckNameCharacters(source), CheckNameExists(source)}) {
         if (refusal != 0) {
@@ -214,8 +212,8 @@ void CQVRNXCobolViewerCallDlg::accept() {
         CGuiReporter reporter(this, CaptionId());
         const std::u16string programName =
             setup_.program != nullptr ? setup_.program->GetProgramName() : std::u16string();
-        if (CheckExclusionFileProgram(exclusion, setup_.outputCode != 0,
-                                      ToU16(setup_.workFolder), programName, reporter) != 0) {
+        if (CheckExclusionFileProgram(exclusion, setup_.outputCode != 0, ToU16(setup_.workFolder),
+                                      programName, reporter) != 0) {
             exclusionEdit_->setFocus(Qt::OtherFocusReason);
             exclusionEdit_->selectAll();
             return;

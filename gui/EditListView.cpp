@@ -89,15 +89,13 @@ void CQvrnxEditListView::Browse() {
     const qsizetype separator = current.lastIndexOf(u'/');
     const QString folder = separator > 0 ? current.left(separator) : currentFolder_;
     CQVRNXFileDialog dialog(
-        CQVRNXFileDialog::Mode::Open,
-        texts.filter, ResourceChain::Text(texts.extension), folder,
+        CQVRNXFileDialog::Mode::Open, texts.filter, ResourceChain::Text(texts.extension), folder,
         texts.initialName != 0 ? ResourceChain::Text(texts.initialName) : QString(), this);
     if (dialog.DoModal())
         edit_->setText(dialog.GetPathName());
 }
 
-bool CQvrnxEditListView::Refuse(int messageId, const QString& insert, int captionId,
-                                bool warning) {
+bool CQvrnxEditListView::Refuse(int messageId, const QString& insert, int captionId, bool warning) {
     ShowMessage(this, Message{messageId, ToU16(insert)}, captionId,
                 warning ? BoxIcon::Warning : BoxIcon::Error);
     edit_->setFocus(Qt::OtherFocusReason);

@@ -9,9 +9,10 @@
 namespace qvrnx {
 
 std::u16string CompleteFileName(std::u16string_view name, std::u16string_view currentFolder) {
-    std::u16string completed = platform::IsAbsolutePath(name)
-                                   ? platform::Canonicalize(name)
-                                   : platform::Canonicalize(platform::JoinPath(currentFolder, name));
+    std::u16string completed =
+        platform::IsAbsolutePath(name)
+            ? platform::Canonicalize(name)
+            : platform::Canonicalize(platform::JoinPath(currentFolder, name));
     // A typed trailing separator stays, so that the name is refused as a folder.
     if (!name.empty() && name.back() == platform::kPathSeparator &&
         completed.back() != platform::kPathSeparator) {

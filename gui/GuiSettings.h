@@ -12,9 +12,9 @@ class SettingsStore;
 namespace qvrnx {
 
 struct GuiSettings {
-    int32_t cobolCode = 0;     // COBOL sources: 0 Shift-JIS, 1 UTF-8
-    int32_t countCode = 0;     // COUNT information files
-    int32_t outputCode = 0;    // files the GUI writes
+    int32_t cobolCode = 0;   // COBOL sources: 0 Shift-JIS, 1 UTF-8
+    int32_t countCode = 0;   // COUNT information files
+    int32_t outputCode = 0;  // files the GUI writes
     std::u16string defaultFolder;
     std::u16string currentFolder;
     std::u16string exclusionEditor;

@@ -38,9 +38,9 @@ const TimeInfoItem* AsTimeInfo(const QTreeWidgetItem* item) {
 }  // namespace
 
 QString DisplayDateTime(const std::u16string& storedDate, const std::u16string& storedTime) {
-    return ToQString(FormatDisplayDate(storedDate, platform::UiLanguage(),
-                                       platform::UserDefaultLanguage()) +
-                     u" " + storedTime);
+    return ToQString(
+        FormatDisplayDate(storedDate, platform::UiLanguage(), platform::UserDefaultLanguage()) +
+        u" " + storedTime);
 }
 
 CLeftView::CLeftView(CQvrnxDoc* document, QWidget* parent)
@@ -115,13 +115,14 @@ void CLeftView::Refresh() {
 }
 
 void CLeftView::ChooseTestCaseOf(const QTreeWidgetItem* item) {
-    const bool testCase = ImageOf(item) == kTestCaseImage &&
-                          !document_->GetProgram().GetProgramName().empty();
+    const bool testCase =
+        ImageOf(item) == kTestCaseImage && !document_->GetProgram().GetProgramName().empty();
     // A test case listed as "None" has an empty name.
     std::u16string name;
     if (testCase) {
         const QTreeWidgetItem* heading = item->parent();
-        const int index = heading != nullptr ? heading->indexOfChild(const_cast<QTreeWidgetItem*>(item)) : -1;
+        const int index =
+            heading != nullptr ? heading->indexOfChild(const_cast<QTreeWidgetItem*>(item)) : -1;
         const auto& testCases = document_->GetProgram().GetTestCases();
         if (index >= 0 && static_cast<size_t>(index) < testCases.size()) {
             auto it = testCases.begin();

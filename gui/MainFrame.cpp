@@ -37,8 +37,7 @@ constexpr int kKeyboardMenuOffset = 5;
 
 }  // namespace
 
-CMainFrame::CMainFrame(CQvrnxApp& app, CQvrnxDoc& document)
-    : app_(app), document_(document) {
+CMainFrame::CMainFrame(CQvrnxApp& app, CQvrnxDoc& document) : app_(app), document_(document) {
     setObjectName(QString::fromLatin1(kWindowClassName));
     setWindowIcon(QIcon(ResourceChain::Picture(gui_picture::kProgramIcon)));
     setAcceptDrops(true);
@@ -79,11 +78,12 @@ QAction* CMainFrame::AddCommand(int commandId, int menuTextId, const QKeySequenc
 
 void CMainFrame::BuildCommands() {
     using namespace command;
-    connect(AddCommand(kNewCountLog, gui_text::kItemNewCountLog, QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, &document_, &CQvrnxDoc::OnFileNew);
-    connect(AddCommand(kOpenCountLog, gui_text::kItemOpenCountLog,
-                       QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, &app_, &CQvrnxApp::OnFileOpen);
+    connect(
+        AddCommand(kNewCountLog, gui_text::kItemNewCountLog, QKeySequence(Qt::CTRL | Qt::Key_N)),
+        &QAction::triggered, &document_, &CQvrnxDoc::OnFileNew);
+    connect(
+        AddCommand(kOpenCountLog, gui_text::kItemOpenCountLog, QKeySequence(Qt::CTRL | Qt::Key_O)),
+        &QAction::triggered, &app_, &CQvrnxApp::OnFileOpen);
     connect(AddCommand(kOpenCsv, gui_text::kItemOpenCsv, QKeySequence(Qt::CTRL | Qt::Key_C)),
             &QAction::triggered, &document_, &CQvrnxDoc::OnOpenCsvFile);
     connect(AddCommand(kOpenExclusion, gui_text::kItemOpenExclusion), &QAction::triggered,
@@ -114,12 +114,12 @@ void CMainFrame::BuildCommands() {
         toggle->setChecked(true);
     }
     AddCommand(kSettings, gui_text::kItemSettings);
-    connect(AddCommand(kHelp, gui_text::kItemHelp), &QAction::triggered, &app_,
-            &CQvrnxApp::OnHelp);
+    connect(AddCommand(kHelp, gui_text::kItemHelp), &QAction::triggered, &app_, &CQvrnxApp::OnHelp);
     QAction* f1 = AddCommand(kHelpF1, gui_text::kItemHelp, QKeySequence(Qt::Key_F1));
     connect(f1, &QAction::triggered, &app_, &CQvrnxApp::OnHelp);
     addAction(f1);
-    connect(AddCommand(kAbout, gui_text::kItemAbout), &QAction::triggered, &app_, &CQvrnxApp::OnAppAbout);
+    connect(AddCommand(kAbout, gui_text::kItemAbout), &QAction::triggered, &app_,
+            &CQvrnxApp::OnAppAbout);
     AddCommand(kTreeViewer, gui_text::kItemTreeViewer);
     AddCommand(kChange, gui_text::kItemChange);
 
@@ -284,8 +284,8 @@ void CMainFrame::BuildPanes() {
 void CMainFrame::UpdateCommandUi() {
     using namespace command;
     const bool open = document_.CanUseCountLogCommands();
-    for (int id : {kSourceLocation, kCsvDestination, kExclusionLocation, kFormOutput,
-                   kExclusionNumber}) {
+    for (int id :
+         {kSourceLocation, kCsvDestination, kExclusionLocation, kFormOutput, kExclusionNumber}) {
         Action(id)->setEnabled(open);
     }
     Action(kOpenCsv)->setEnabled(document_.CanOpenCsvFile());
@@ -314,7 +314,8 @@ void CMainFrame::UpdateRecentFileMenu(const QStringList& files) {
                                    this);
         action->setData(command::kRecentFile1 + index);
         action->setStatusTip(ResourceChain::PromptOf(command::kRecentFile1));
-        connect(action, &QAction::triggered, &app_, [this, index] { app_.OnOpenRecentFile(index); });
+        connect(action, &QAction::triggered, &app_,
+                [this, index] { app_.OnOpenRecentFile(index); });
         fileMenu_->insertAction(before, action);
         before = action;
         recentActions_.insert(recentActions_.begin(), action);
@@ -339,10 +340,10 @@ QMenu* CMainFrame::ShowContextMenu(QWidget* pane, const QPoint* globalPosition) 
     if (menu == nullptr)
         return nullptr;
     UpdateCommandUi();
-    const QPoint at = globalPosition != nullptr
-                          ? *globalPosition
-                          : centralWidget()->mapToGlobal(
-                                QPoint(kKeyboardMenuOffset, kKeyboardMenuOffset));
+    const QPoint at =
+        globalPosition != nullptr
+            ? *globalPosition
+            : centralWidget()->mapToGlobal(QPoint(kKeyboardMenuOffset, kKeyboardMenuOffset));
     menu->popup(at);
     return menu;
 }

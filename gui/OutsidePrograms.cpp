@@ -37,8 +37,8 @@ bool StartOutsideProgram(QWidget* owner, const OutsideProgramRequest& request) {
     }
     QString program = request.configuredProgram;
     if (program.isEmpty()) {
-        program = QStandardPaths::findExecutable(
-            ResourceChain::Text(gui_text::kDefaultOutsideProgram));
+        program =
+            QStandardPaths::findExecutable(ResourceChain::Text(gui_text::kDefaultOutsideProgram));
         if (program.isEmpty()) {
             Refuse(owner, csv ? kCsvViewerNotSpecified : kExclusionEditorNotSpecified,
                    BoxIcon::Error);

@@ -86,8 +86,7 @@ bool CQvrnxApp::InitInstance(const QStringList& arguments, const StartOptions& o
         case CSingleInstance::Role::First:
             break;
     }
-    connect(instance_.get(), &CSingleInstance::raiseRequested, this,
-            &CQvrnxApp::RaiseMainWindow);
+    connect(instance_.get(), &CSingleInstance::raiseRequested, this, &CQvrnxApp::RaiseMainWindow);
 
     recentFiles_.ReadList(settings_);
     document_ = std::make_unique<CQvrnxDoc>();
@@ -100,7 +99,7 @@ bool CQvrnxApp::InitInstance(const QStringList& arguments, const StartOptions& o
     document_->SetOwnerWindow(frame_);
     frame_->UpdateRecentFileMenu(recentFiles_.Files());
     if (splashRequested_ && SplashWanted(settings_))
-        CSplashWnd::ShowSplashScreen(frame_);
+        showedSplash_ = CSplashWnd::ShowSplashScreen(frame_) != nullptr;
     frame_->RestorePlacement();
 
     if (!files.isEmpty()) {

@@ -48,7 +48,8 @@ class CQvrnxApp : public QObject {
     CRecentFileList& RecentFiles() { return recentFiles_; }
     platform::SettingsStore& Settings() { return settings_; }
     CSingleInstance* SingleInstance() const { return instance_.get(); }
-    bool SplashRequested() const { return splashRequested_; }
+    // Whether the start-up showed the splash window.
+    bool ShowedSplash() const { return showedSplash_; }
 
     // Opens `path` as the document; the recent-file list follows. False when it could not be
     // opened.
@@ -76,6 +77,7 @@ class CQvrnxApp : public QObject {
     QPointer<CMainFrame> frame_;
     int exitCode_ = kExitOk;
     bool splashRequested_ = true;
+    bool showedSplash_ = false;
 };
 
 }  // namespace qvrnx

@@ -155,7 +155,8 @@ void CQvrnxDoc::RunSourcePreparation() {
         worker.exec();
         if (worker.Result() != 0) {
             if (interactive && pass == 0 &&
-                AskYesNo(owner_, Message{msg::kSelectCorrectFile}, gui_text::kCaptionOpenCountLog)) {
+                AskYesNo(owner_, Message{msg::kSelectCorrectFile},
+                         gui_text::kCaptionOpenCountLog)) {
                 continue;
             }
             return;
@@ -227,9 +228,8 @@ bool CQvrnxDoc::CloseCurrent(int reason) {
         if (!SaveModified())
             return false;
     } else if (IsLoaded() && reason != kCloseForOpen) {
-        const int question =
-            reason == kCloseForAccumulation ? gui_text::kAskCloseForAccumulation
-                                            : gui_text::kAskCloseForNew;
+        const int question = reason == kCloseForAccumulation ? gui_text::kAskCloseForAccumulation
+                                                             : gui_text::kAskCloseForNew;
         if (!AskYesNo(owner_, Message{question}, gui_text::kProductTitle))
             return false;
     }
@@ -296,11 +296,10 @@ bool CQvrnxDoc::RunChangeDialog(int kind) {
     CQvrnxEditListView dialog(owner_);
     dialog.SetKind(kind);
     dialog.SetLabel(LabelOf(kind));
-    const std::u16string& current = kind == CQvrnxEditListView::kCsvFile
-                                        ? program_->GetCsvFileName()
-                                    : kind == CQvrnxEditListView::kExclusionFile
-                                        ? program_->GetExclusionFileName()
-                                        : program_->GetSourceFileName();
+    const std::u16string& current =
+        kind == CQvrnxEditListView::kCsvFile         ? program_->GetCsvFileName()
+        : kind == CQvrnxEditListView::kExclusionFile ? program_->GetExclusionFileName()
+                                                     : program_->GetSourceFileName();
     dialog.SetFileName(ToQString(current));
     dialog.SetCurrentFolder(ToQString(settings_.currentFolder));
     if (dialog.exec() != QDialog::Accepted)

@@ -50,9 +50,9 @@ void CQvrnxView::Refresh() {
     AddRow(gui_text::kRowCsvDestination, ToQString(program.GetCsvFileName()));
     AddRow(gui_text::kRowExclusionLocation, ToQString(program.GetExclusionFileName()));
     AddRow(gui_text::kRowType, ResourceChain::Text(gui_text::kTypeCobol));
-    AddRow(gui_text::kRowMode, ResourceChain::Text(program.GetAccumulationMode() == 1
-                                                       ? gui_text::kModeNumber
-                                                       : gui_text::kModeNoNumber));
+    AddRow(gui_text::kRowMode,
+           ResourceChain::Text(program.GetAccumulationMode() == 1 ? gui_text::kModeNumber
+                                                                  : gui_text::kModeNoNumber));
     AddRow(gui_text::kRowFirstDateTime,
            DisplayDateTime(program.GetFirstDate(), program.GetFirstTime()));
     AddRow(gui_text::kRowLastDateTime,

@@ -41,8 +41,8 @@ void WritePlacement(platform::SettingsStore& settings, const QRect& rectangle) {
 
 std::optional<QRect> UsablePlacement(const SavedPlacement& saved, const QSize& desktop) {
     const bool usable = saved.top >= 0 && saved.top <= desktop.height() && saved.left >= 0 &&
-                        saved.height >= 0 && saved.height <= desktop.height() &&
-                        saved.width >= 0 && saved.width <= desktop.width();
+                        saved.height >= 0 && saved.height <= desktop.height() && saved.width >= 0 &&
+                        saved.width <= desktop.width();
     if (!usable)
         return std::nullopt;
     return QRect(saved.left, saved.top, saved.width, saved.height);

@@ -61,7 +61,8 @@ class DocumentTest : public ::testing::Test {
 };
 
 TEST_F(DocumentTest, TheTreeShowsTheProgramTheHeadingAndEachTestCase) {
-    ASSERT_TRUE(OpenCancellingSource(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog())));
+    ASSERT_TRUE(
+        OpenCancellingSource(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog())));
     CLeftView& tree = *Frame().LeftView();
     ASSERT_EQ(tree.topLevelItemCount(), 1);
     QTreeWidgetItem* program = tree.topLevelItem(0);
@@ -122,7 +123,8 @@ TEST_F(DocumentTest, TheUpperListShowsLocationsTypeModeAndDates) {
 }
 
 TEST_F(DocumentTest, AFileNamedWithTwoDotsIsTitledUpToTheFirst) {
-    ASSERT_TRUE(OpenCancellingSource(fixture_.WriteCountLog("a.b.clg", *guitest::PayCalcCountLog())));
+    ASSERT_TRUE(
+        OpenCancellingSource(fixture_.WriteCountLog("a.b.clg", *guitest::PayCalcCountLog())));
     EXPECT_EQ(Document().GetTitle(), u"a"_s);
     EXPECT_EQ(Frame().windowTitle(), u"a - LUMORAN QV-RUNTALLIX"_s);
 }
@@ -135,7 +137,8 @@ TEST_F(DocumentTest, AnUnsupportedFormatIsRefusedWith10500AndLeavesTheDocumentEm
     watcher.PressInBox();
     EXPECT_FALSE(app_->OpenDocumentFile(path));
     ASSERT_EQ(watcher.Boxes().size(), 1u);
-    EXPECT_EQ(watcher.Boxes()[0].text, u"10500:The format of the COUNTLOG file is not supported."_s);
+    EXPECT_EQ(watcher.Boxes()[0].text,
+              u"10500:The format of the COUNTLOG file is not supported."_s);
     EXPECT_EQ(watcher.Boxes()[0].caption, u"LUMORAN QV-RUNTALLIX"_s);
     EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(Document().IsLoaded());
@@ -184,7 +187,8 @@ TEST_F(DocumentTest, TheCountLogShownIsHeldAgainstWritersUntilClosed) {
 }
 
 TEST_F(DocumentTest, DecliningToCloseForAccumulationKeepsTheCountLog) {
-    ASSERT_TRUE(OpenCancellingSource(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog())));
+    ASSERT_TRUE(
+        OpenCancellingSource(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog())));
     ModalWatcher watcher;
     watcher.PressInBox(u"No(&N)"_s);
     EXPECT_FALSE(Document().OnAccumulate());

@@ -72,12 +72,13 @@ QString GuiFixture::Path(const std::string& name) const {
 
 void GuiFixture::WriteSettings(const std::string& values) {
     // The sources of the tests are UTF-8; the work folder is the scratch folder's.
-    testsupport::WriteFileBytes(settingsPath_, "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n"
-                                               "\"CobolCode\"=dword:00000001\n"
-                                               "\"RuntallixCode\"=dword:00000001\n"
-                                               "\"CurrentFolder\"=\"" +
-                                                   folder_.Path() + "\"\n\"WorkFolder\"=\"" +
-                                                   folder_.At("work") + "\"\n" + values);
+    testsupport::WriteFileBytes(settingsPath_,
+                                "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n"
+                                "\"CobolCode\"=dword:00000001\n"
+                                "\"RuntallixCode\"=dword:00000001\n"
+                                "\"CurrentFolder\"=\"" +
+                                    folder_.Path() + "\"\n\"WorkFolder\"=\"" + folder_.At("work") +
+                                    "\"\n" + values);
 }
 
 QString GuiFixture::CopyFixture(const std::string& name, const std::string& as) {
@@ -94,6 +95,8 @@ QString GuiFixture::WriteCountLog(const std::string& name, const CQVRNXProgramIn
 }
 
 CQvrnxApp& GuiFixture::StartApp(const QStringList& arguments) {
+    // One copy runs at a time: the earlier one ends first.
+    app_.reset();
     app_ = std::make_unique<CQvrnxApp>();
     CQvrnxApp::StartOptions options;
     options.resourceFolder = Utf8ToUtf16(QVRNX_BIN_DIR);

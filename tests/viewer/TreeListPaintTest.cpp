@@ -114,8 +114,7 @@ TEST_F(TreeListPaintTest, PaintsOnlyTheRowsInView) {
     EXPECT_GT(tree_.LastPaintedRowCount(), 0);
     EXPECT_LE(tree_.LastPaintedRowCount(), inView);
     // The vertical range covers every row.
-    EXPECT_EQ(tree_.verticalScrollBar()->maximum() + tree_.verticalScrollBar()->pageStep(),
-              100000);
+    EXPECT_EQ(tree_.verticalScrollBar()->maximum() + tree_.verticalScrollBar()->pageStep(), 100000);
 }
 
 TEST_F(TreeListPaintTest, TheSelectedRowIsHighlighted) {

@@ -13,11 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 
 struct ColumnCase {
     const char* name;
-    QString start;             // the item string before the change (columns joined by NUL)
-    int column;                // column set (or read when `text` is null)
-    const char16_t* text;      // text set, or null to read only
-    QString expectedString;    // item string afterwards
-    QString expectedColumn;    // text of `column` afterwards
+    QString start;           // the item string before the change (columns joined by NUL)
+    int column;              // column set (or read when `text` is null)
+    const char16_t* text;    // text set, or null to read only
+    QString expectedString;  // item string afterwards
+    QString expectedColumn;  // text of `column` afterwards
 };
 
 QString Joined(std::initializer_list<const char16_t*> columns) {
@@ -45,17 +45,16 @@ TEST_P(ColumnTextTest, ColumnsAreTheTextsBetweenSeparators) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnTextTest,
-    ::testing::Values(
-        ColumnCase{"ThirdColumnOfARowWithOnlyTheFirst", u"12"_s, 3, u"x",
-                   Joined({u"12", u"", u"", u"x"}), u"x"_s},
-        ColumnCase{"ReadingBeyondTheLastColumnIsEmpty", Joined({u"1", u"a", u"b"}), 5, nullptr,
-                   Joined({u"1", u"a", u"b"}), QString()},
-        ColumnCase{"ReplacingAMiddleColumnKeepsTheOthers", Joined({u"1", u"a", u"b"}), 1,
-                   u"MOVE", Joined({u"1", u"MOVE", u"b"}), u"MOVE"_s},
-        ColumnCase{"ReplacingTheLastColumn", Joined({u"1", u"a", u"b"}), 2, u"",
-                   Joined({u"1", u"a", u""}), QString()},
-        ColumnCase{"SecondColumnOfARowOfOne", u"7"_s, 1, u"text", Joined({u"7", u"text"}),
-                   u"text"_s}),
+    ::testing::Values(ColumnCase{"ThirdColumnOfARowWithOnlyTheFirst", u"12"_s, 3, u"x",
+                                 Joined({u"12", u"", u"", u"x"}), u"x"_s},
+                      ColumnCase{"ReadingBeyondTheLastColumnIsEmpty", Joined({u"1", u"a", u"b"}), 5,
+                                 nullptr, Joined({u"1", u"a", u"b"}), QString()},
+                      ColumnCase{"ReplacingAMiddleColumnKeepsTheOthers", Joined({u"1", u"a", u"b"}),
+                                 1, u"MOVE", Joined({u"1", u"MOVE", u"b"}), u"MOVE"_s},
+                      ColumnCase{"ReplacingTheLastColumn", Joined({u"1", u"a", u"b"}), 2, u"",
+                                 Joined({u"1", u"a", u""}), QString()},
+                      ColumnCase{"SecondColumnOfARowOfOne", u"7"_s, 1, u"text",
+                                 Joined({u"7", u"text"}), u"text"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TreeListRowsTest : public ::testing::Test {

@@ -101,10 +101,10 @@ TEST_P(ViewModeTest, ModeTwoShowsTwoColumnsTheOthersFour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ViewModeTest,
-    ::testing::Values(ModeCase{0, {u"Line"_s, u"Source Code"_s, u"Run Count"_s,
-                                   u"Exclusion Reason"_s}},
-                      ModeCase{1, {u"Line"_s, u"Source Code"_s, u"Run Count"_s, u"Remarks"_s}},
-                      ModeCase{2, {u"Line"_s, u"Source Code"_s}}));
+    ::testing::Values(
+        ModeCase{0, {u"Line"_s, u"Source Code"_s, u"Run Count"_s, u"Exclusion Reason"_s}},
+        ModeCase{1, {u"Line"_s, u"Source Code"_s, u"Run Count"_s, u"Remarks"_s}},
+        ModeCase{2, {u"Line"_s, u"Source Code"_s}}));
 
 TEST_F(ViewerDocumentTest, GoLineWrapsFromTheLastRowToTheTop) {
     CViewerTreeDoc* document = Open({u"A"_s, u"B"_s, u"C"_s, u"D"_s});
@@ -208,7 +208,8 @@ TEST_F(ViewerDocumentTest, GoToLineIsEnabledOnceRowsAreLoaded) {
 TEST_F(ViewerDocumentTest, OpensATextFileAndTitlesTheWindow) {
     testsupport::ScratchFolder folder("viewer");
     testsupport::WriteFileBytes(folder.At("three.txt"), "first\r\n\tsecond\nthird");
-    CViewerTreeDoc* document = template_->OpenDocumentFile(QString::fromStdString(folder.At("three.txt")));
+    CViewerTreeDoc* document =
+        template_->OpenDocumentFile(QString::fromStdString(folder.At("three.txt")));
     ASSERT_NE(document, nullptr);
     CTreeListView* view = document->GetRowsView();
     ASSERT_NE(view, nullptr);
