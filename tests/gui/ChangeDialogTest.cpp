@@ -24,8 +24,8 @@ using qttest::ModalWatcher;
 struct ChangeCase {
     const char* name;
     int kind;
-    std::string typed;   // "@" stands for the scratch folder
-    int refusal;         // message id, 0 when the name is taken
+    std::string typed;  // "@" stands for the scratch folder
+    int refusal;        // message id, 0 when the name is taken
     QMessageBox::Icon icon;
 };
 
@@ -55,7 +55,8 @@ TEST_P(ChangeDialogTest, RefusesWithTheKindsMessageOrTakesTheCompletedName) {
     if (c.refusal == 0) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_TRUE(watcher.Boxes().empty());
-        EXPECT_TRUE(dialog.GetFileName().startsWith(QString::fromStdString(fixture_.Folder().Path())));
+        EXPECT_TRUE(
+            dialog.GetFileName().startsWith(QString::fromStdString(fixture_.Folder().Path())));
         EXPECT_TRUE(std::filesystem::exists(dialog.GetFileName().toStdString()));
         return;
     }
@@ -131,19 +132,18 @@ TEST_P(CheckPathTest, AcceptsOrRefusesWithTheRightMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckPathTest,
-    ::testing::Values(CheckCase{"TheRoot", u"/", true, true, 10404},
-                      CheckCase{"EmptyRequired", u"", true, false, 12011},
-                      CheckCase{"EmptyOptional", u"", false, false, 0},
-                      CheckCase{"BareName", u"form.csv", true, false, 0},
-                      CheckCase{"RelativeFolderRequired", u"forms/form.csv", true, false, 12011},
-                      CheckCase{"RelativeFolderOptional", u"forms/form.csv", false, false, 0},
-                      CheckCase{"AFolderUnderTheRoot", u"/tmp", true, false, 0},
-                      CheckCase{"MissingUnderTheRootRequired", u"/qvrnx-none.csv", true, false,
-                                12011},
-                      CheckCase{"MissingUnderTheRootAccepted", u"/qvrnx-none.csv", false, true, 0},
-                      CheckCase{"MissingUnderTheRootOtherwise", u"/qvrnx-none.csv", false, false,
-                                10404},
-                      CheckCase{"Deeper", u"/no/such/form.csv", true, false, 0}),
+    ::testing::Values(
+        CheckCase{"TheRoot", u"/", true, true, 10404},
+        CheckCase{"EmptyRequired", u"", true, false, 12011},
+        CheckCase{"EmptyOptional", u"", false, false, 0},
+        CheckCase{"BareName", u"form.csv", true, false, 0},
+        CheckCase{"RelativeFolderRequired", u"forms/form.csv", true, false, 12011},
+        CheckCase{"RelativeFolderOptional", u"forms/form.csv", false, false, 0},
+        CheckCase{"AFolderUnderTheRoot", u"/tmp", true, false, 0},
+        CheckCase{"MissingUnderTheRootRequired", u"/qvrnx-none.csv", true, false, 12011},
+        CheckCase{"MissingUnderTheRootAccepted", u"/qvrnx-none.csv", false, true, 0},
+        CheckCase{"MissingUnderTheRootOtherwise", u"/qvrnx-none.csv", false, false, 10404},
+        CheckCase{"Deeper", u"/no/such/form.csv", true, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InitialNameCase {
@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         InitialNameCase{"BadFolderIsDropped", u"/da|ta/MR.csv", u"/home", u"/home/MR.csv"},
         InitialNameCase{"BadExtension", u"/data/MR.c?v", u"/home", u"/data/*.*"},
         InitialNameCase{"TooLongWithTheDefaultFolder", std::u16string(200, u'n') + u".csv",
-                        u"/" + std::u16string(60, u'f'), u"/" + std::u16string(60, u'f') + u"/*.*"}),
+                        u"/" + std::u16string(60, u'f'),
+                        u"/" + std::u16string(60, u'f') + u"/*.*"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckFileSplitTest, SplitsIntoFolderAndFile) {

@@ -80,16 +80,15 @@ TEST_F(ShellTest, MenusHoldEveryItemInOrder) {
                            u"Save Location of COBOL Source File(&S)..."_s,
                            u"Output Destination of CSV File(&F)..."_s,
                            u"Save Location of Exclusion Statement Number Direction File(&B)..."_s,
-                           u"-"_s, u"Recent Files"_s, u"-"_s,
-                           u"Exit LUMORAN QV-RUNTALLIX(&X)"_s}));
+                           u"-"_s, u"Recent Files"_s, u"-"_s, u"Exit LUMORAN QV-RUNTALLIX(&X)"_s}));
     EXPECT_EQ(Items(menus[1]->menu()),
               QStringList({u"Accumulate(&A)..."_s, u"Viewer(&V)..."_s, u"Form Output(&P)..."_s,
                            u"Exclusion Statement Number(&E)..."_s}));
     EXPECT_EQ(Items(menus[2]->menu()),
               QStringList({u"Toolbar(&T)"_s, u"Command Bar(&C)"_s, u"Status Bar(&S)"_s}));
     EXPECT_EQ(Items(menus[3]->menu()), QStringList({u"Settings(&S)"_s}));
-    EXPECT_EQ(Items(menus[4]->menu()), QStringList({u"QV-RUNTALLIX Help(&H)"_s, u"-"_s,
-                                                    u"Version Information(&A)"_s}));
+    EXPECT_EQ(Items(menus[4]->menu()),
+              QStringList({u"QV-RUNTALLIX Help(&H)"_s, u"-"_s, u"Version Information(&A)"_s}));
 }
 
 struct AcceleratorCase {
@@ -101,13 +100,20 @@ TEST_F(ShellTest, AcceleratorsAndPromptsOfTheCommands) {
     CMainFrame& frame = Start();
     using namespace command;
     const AcceleratorCase cases[] = {
-        {kNewCountLog, QKeySequence(u"Ctrl+N"_s)},    {kOpenCountLog, QKeySequence(u"Ctrl+O"_s)},
-        {kOpenCsv, QKeySequence(u"Ctrl+C"_s)},        {kSourceLocation, QKeySequence(u"Ctrl+S"_s)},
-        {kCsvDestination, QKeySequence(u"Ctrl+F"_s)}, {kExclusionLocation, QKeySequence(u"Ctrl+B"_s)},
-        {kAccumulate, QKeySequence(u"Ctrl+A"_s)},     {kViewer, QKeySequence(u"Ctrl+V"_s)},
-        {kFormOutput, QKeySequence(u"Ctrl+P"_s)},     {kExclusionNumber, QKeySequence(u"Ctrl+E"_s)},
-        {kOpenExclusion, QKeySequence()},             {kHelpF1, QKeySequence(u"F1"_s)},
-        {kNextPane, QKeySequence(u"F6"_s)},           {kPreviousPane, QKeySequence(u"Shift+F6"_s)},
+        {kNewCountLog, QKeySequence(u"Ctrl+N"_s)},
+        {kOpenCountLog, QKeySequence(u"Ctrl+O"_s)},
+        {kOpenCsv, QKeySequence(u"Ctrl+C"_s)},
+        {kSourceLocation, QKeySequence(u"Ctrl+S"_s)},
+        {kCsvDestination, QKeySequence(u"Ctrl+F"_s)},
+        {kExclusionLocation, QKeySequence(u"Ctrl+B"_s)},
+        {kAccumulate, QKeySequence(u"Ctrl+A"_s)},
+        {kViewer, QKeySequence(u"Ctrl+V"_s)},
+        {kFormOutput, QKeySequence(u"Ctrl+P"_s)},
+        {kExclusionNumber, QKeySequence(u"Ctrl+E"_s)},
+        {kOpenExclusion, QKeySequence()},
+        {kHelpF1, QKeySequence(u"F1"_s)},
+        {kNextPane, QKeySequence(u"F6"_s)},
+        {kPreviousPane, QKeySequence(u"Shift+F6"_s)},
         {kEditCopy, QKeySequence(u"Ctrl+Ins"_s)},
     };
     for (const AcceleratorCase& c : cases)
@@ -151,8 +157,8 @@ TEST_F(ShellTest, ToolBarCommandBarAndStatusBar) {
 TEST_F(ShellTest, CommandsFollowTheDocumentsState) {
     CMainFrame& frame = Start();
     using namespace command;
-    const int needCountLog[] = {kSourceLocation, kCsvDestination, kExclusionLocation, kFormOutput,
-                                kExclusionNumber, kViewer, kTreeViewer};
+    const int needCountLog[] = {kSourceLocation,  kCsvDestination, kExclusionLocation, kFormOutput,
+                                kExclusionNumber, kViewer,         kTreeViewer};
     for (int id : needCountLog)
         EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
     EXPECT_FALSE(frame.Action(kOpenCsv)->isEnabled());
@@ -173,7 +179,8 @@ TEST_F(ShellTest, ContextMenusByPaneOnlyWithACountLog) {
     CMainFrame& frame = Start();
     const QPoint at(10, 10);
     EXPECT_EQ(frame.ShowContextMenu(frame.LeftView(), &at), nullptr);
-    ASSERT_TRUE(OpenCancellingSource(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog())));
+    ASSERT_TRUE(
+        OpenCancellingSource(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog())));
     QMenu* tree = frame.ShowContextMenu(frame.LeftView(), &at);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(Items(tree), QStringList({u"Viewer(&V)..."_s}));
@@ -262,7 +269,8 @@ TEST_F(ShellTest, StartUpDisplayOtherThanZeroOrTheSwitchKeepTheSplashAway) {
     Start({u"/NOLOGO"_s});
     EXPECT_FALSE(app_->ShowedSplash());
     fixture_.WriteSettings(
-        "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32\\Window]\n\"StartUPDisplay\"=dword:00000002\n");
+        "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32\\Window]\n\"StartUPDisplay\"=dword:"
+        "00000002\n");
     Start({});
     EXPECT_FALSE(app_->ShowedSplash());
 }
@@ -340,8 +348,9 @@ TEST_F(ShellTest, TheAboutBoxShowsTitleAndVersion) {
 }
 
 TEST_F(ShellTest, SettingsComeFromTheSettingsFileWithTheirDefaults) {
-    fixture_.WriteSettings("\"CsvDisplayPrg\"=\"/usr/bin/csvview\"\n\"CobolCode\"=dword:00000001\n"
-                           "\"SysCountCode\"=\"text\"\n");
+    fixture_.WriteSettings(
+        "\"CsvDisplayPrg\"=\"/usr/bin/csvview\"\n\"CobolCode\"=dword:00000001\n"
+        "\"SysCountCode\"=\"text\"\n");
     const GuiSettings settings = ReadGuiSettings(platform::SettingsStore::ForCurrentUser());
     EXPECT_EQ(settings.csvViewer, u"/usr/bin/csvview");
     EXPECT_TRUE(settings.exclusionEditor.empty());
@@ -371,10 +380,9 @@ TEST_F(ShellTest, RecentFilesListTheLastFiveOpenedNewestFirst) {
     const QStringList items = Items(frame.FileMenu());
     const qsizetype first = items.indexOf(u"&1 %1"_s.arg(paths[5]));
     ASSERT_GE(first, 0);
-    EXPECT_EQ(items.mid(first, 5),
-              QStringList({u"&1 %1"_s.arg(paths[5]), u"&2 %1"_s.arg(paths[4]),
-                           u"&3 %1"_s.arg(paths[3]), u"&4 %1"_s.arg(paths[2]),
-                           u"&5 %1"_s.arg(paths[1])}));
+    EXPECT_EQ(items.mid(first, 5), QStringList({u"&1 %1"_s.arg(paths[5]), u"&2 %1"_s.arg(paths[4]),
+                                                u"&3 %1"_s.arg(paths[3]), u"&4 %1"_s.arg(paths[2]),
+                                                u"&5 %1"_s.arg(paths[1])}));
     EXPECT_FALSE(items.contains(u"Recent Files"_s));
 
     // A recent file that is gone leaves the list when chosen.

@@ -83,13 +83,13 @@ TEST_P(MissingResourceNoticeTest, InTheUsersLanguageOrNotAtAll) {
     EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Critical);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, MissingResourceNoticeTest,
-    ::testing::Values(NoticeCase{"English", "en_US.UTF-8", u"QVK7TRC1.so not found!"_s},
-                      NoticeCase{"Japanese", "ja_JP.UTF-8",
-                                 u"ファイル(QVK7TRC1.so)が見つかりません。"_s},
-                      NoticeCase{"German", "de_DE.UTF-8", QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, MissingResourceNoticeTest,
+                         ::testing::Values(NoticeCase{"English", "en_US.UTF-8",
+                                                      u"QVK7TRC1.so not found!"_s},
+                                           NoticeCase{"Japanese", "ja_JP.UTF-8",
+                                                      u"ファイル(QVK7TRC1.so)が見つかりません。"_s},
+                                           NoticeCase{"German", "de_DE.UTF-8", QString()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qvrnx
