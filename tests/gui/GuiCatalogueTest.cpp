@@ -71,8 +71,8 @@ TEST(GuiCatalogueTest, EveryIdTheGuiAndTheViewerNameExistsInBothLanguages) {
 }
 
 TEST(GuiCatalogueTest, OwnEntriesHaveBothLanguagesWithTheSameInsertsAndLineBreaks) {
-    for (const char* source : {"gui/resources/gui_messages.txt",
-                               "viewer/resources/viewer_texts.txt"}) {
+    for (const char* source :
+         {"gui/resources/gui_messages.txt", "viewer/resources/viewer_texts.txt"}) {
         const std::string text = ReadSource(source);
         const CatalogueTexts english = ParseCatalogue(text, CatalogueLanguage::English);
         const CatalogueTexts japanese = ParseCatalogue(text, CatalogueLanguage::Japanese);
@@ -95,8 +95,10 @@ struct Avoided {
 };
 
 const Avoided kAvoided[] = {
-    {u"集積", u"累積"},         {u"蓄積", u"累積"},
-    {u"網羅率", u"命令実行率"}, {u"開始", u"起動"},
+    {u"集積", u"累積"},
+    {u"蓄積", u"累積"},
+    {u"網羅率", u"命令実行率"},
+    {u"開始", u"起動"},
     {u"開けません", u"オープンできませんでした"},
     {u"開けませんでした", u"オープンできませんでした"},
     {u"分かりません", u"特定できません"},
@@ -114,11 +116,11 @@ TEST_P(JapaneseTermsTest, OneTermForOneThing) {
     for (const CatalogueEntry& entry :
          ParseCatalogueEntries(ReadSource("core/messages/catalogue/shared_messages.txt")))
         ids.insert(entry.id);
-    for (const char* own : {"gui/resources/gui_messages.txt", "viewer/resources/viewer_texts.txt",
-                            "accumulate/resources/accumulate_messages.txt",
-                            "table/resources/table_messages.txt",
-                            "core/messages/catalogue/form_texts.txt",
-                            "core/messages/catalogue/exclusion_texts.txt"}) {
+    for (const char* own :
+         {"gui/resources/gui_messages.txt", "viewer/resources/viewer_texts.txt",
+          "accumulate/resources/accumulate_messages.txt", "table/resources/table_messages.txt",
+          "core/messages/catalogue/form_texts.txt",
+          "core/messages/catalogue/exclusion_texts.txt"}) {
         for (const CatalogueEntry& entry : ParseCatalogueEntries(ReadSource(own)))
             ids.insert(entry.id);
     }
