@@ -26,8 +26,8 @@ void CQvrnxCoverageInfoView::Refresh() {
         columnsPending_ = false;
         setHeaderLabels({ResourceChain::Text(gui_text::kCoverageColumnItem),
                          ResourceChain::Text(gui_text::kCoverageColumnValue)});
-        setColumnWidth(0, 180);
-        setColumnWidth(1, std::max(0, width() - 181));
+        setColumnWidth(0, kItemColumnWidth);
+        setColumnWidth(1, std::max(0, width() - kItemColumnWidth - 1));
     }
     if (document_->GetProgram().IsEmpty()) {
         clear();
@@ -64,6 +64,7 @@ void CQvrnxCoverageInfoView::ShowFields() {
         row->setText(0, rows[index].first);
         row->setText(1, rows[index].second);
     }
+    setColumnWidth(0, std::max(kItemColumnWidth, sizeHintForColumn(0)));
     resizeColumnToContents(1);
 }
 

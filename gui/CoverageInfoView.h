@@ -34,6 +34,9 @@ class CQvrnxCoverageInfoView : public QTreeWidget {
         QString exclusionUsed;
     };
 
+    // The first width of the item column.
+    static constexpr int kItemColumnWidth = 180;
+
     explicit CQvrnxCoverageInfoView(CQvrnxDoc* document, QWidget* parent = nullptr);
 
     // Computes the figures again and shows them; a COUNTLOG without test cases shows no rows.

@@ -38,8 +38,8 @@ void CQvrnxView::Refresh() {
         columnsPending_ = false;
         setHeaderLabels({ResourceChain::Text(gui_text::kColumnItem),
                          ResourceChain::Text(gui_text::kColumnValue)});
-        setColumnWidth(0, 180);
-        setColumnWidth(1, std::max(0, width() - 181));
+        setColumnWidth(0, kItemColumnWidth);
+        setColumnWidth(1, std::max(0, width() - kItemColumnWidth - 1));
     }
     clear();
     chosenRow_ = -1;
@@ -57,6 +57,8 @@ void CQvrnxView::Refresh() {
            DisplayDateTime(program.GetFirstDate(), program.GetFirstTime()));
     AddRow(gui_text::kRowLastDateTime,
            DisplayDateTime(program.GetLastDate(), program.GetLastTime()));
+    // The item texts are shown whole: the column grows beyond its first width when they need it.
+    setColumnWidth(0, std::max(kItemColumnWidth, sizeHintForColumn(0)));
 }
 
 void CQvrnxView::ShowDateTimes(const QString& first, const QString& last) {

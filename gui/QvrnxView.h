@@ -22,6 +22,9 @@ class CQvrnxView : public QTreeWidget {
         kLastDateTimeRow = 6,
     };
 
+    // The first width of the item column.
+    static constexpr int kItemColumnWidth = 180;
+
     explicit CQvrnxView(CQvrnxDoc* document, QWidget* parent = nullptr);
 
     void Refresh();
