@@ -64,7 +64,7 @@ void CQvrnxCoverageInfoView::ShowFields() {
         row->setText(0, rows[index].first);
         row->setText(1, rows[index].second);
     }
-    setColumnWidth(0, std::max(kItemColumnWidth, sizeHintForColumn(0)));
+    setColumnWidth(0, std::max(kItemColumnWidth, sizeHintForColumn(0) + kLabelGap));
     resizeColumnToContents(1);
 }
 

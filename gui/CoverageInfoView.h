@@ -36,6 +36,8 @@ class CQvrnxCoverageInfoView : public QTreeWidget {
 
     // The first width of the item column.
     static constexpr int kItemColumnWidth = 180;
+    // Room between the longest label and the values.
+    static constexpr int kLabelGap = 16;
 
     explicit CQvrnxCoverageInfoView(CQvrnxDoc* document, QWidget* parent = nullptr);
 

@@ -58,7 +58,7 @@ void CQvrnxView::Refresh() {
     AddRow(gui_text::kRowLastDateTime,
            DisplayDateTime(program.GetLastDate(), program.GetLastTime()));
     // The item texts are shown whole: the column grows beyond its first width when they need it.
-    setColumnWidth(0, std::max(kItemColumnWidth, sizeHintForColumn(0)));
+    setColumnWidth(0, std::max(kItemColumnWidth, sizeHintForColumn(0) + kLabelGap));
 }
 
 void CQvrnxView::ShowDateTimes(const QString& first, const QString& last) {

@@ -24,6 +24,8 @@ class CQvrnxView : public QTreeWidget {
 
     // The first width of the item column.
     static constexpr int kItemColumnWidth = 180;
+    // Room between the longest label and the values.
+    static constexpr int kLabelGap = 16;
 
     explicit CQvrnxView(CQvrnxDoc* document, QWidget* parent = nullptr);
 
