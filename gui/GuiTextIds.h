@@ -70,6 +70,8 @@ inline constexpr int kCaptionOpenCountLog = 61230;
 inline constexpr int kViewerTitleLabel = 59418;
 inline constexpr int kViewerTitleAll = 59415;
 inline constexpr int kViewerTitleNone = 59417;
+inline constexpr int kViewerTitleFormat = 46081;
+inline constexpr int kProcedureDivisionRow = 46080;
 
 // The tree and the upper list.
 inline constexpr int kTestCaseHeading = 20260;
