@@ -117,20 +117,11 @@ void CLeftView::Refresh() {
 void CLeftView::ChooseTestCaseOf(const QTreeWidgetItem* item) {
     const bool testCase =
         ImageOf(item) == kTestCaseImage && !document_->GetProgram().GetProgramName().empty();
-    // A test case listed as "None" has an empty name.
-    std::u16string name;
-    if (testCase) {
-        const QTreeWidgetItem* heading = item->parent();
-        const int index =
-            heading != nullptr ? heading->indexOfChild(const_cast<QTreeWidgetItem*>(item)) : -1;
-        const auto& testCases = document_->GetProgram().GetTestCases();
-        if (index >= 0 && static_cast<size_t>(index) < testCases.size()) {
-            auto it = testCases.begin();
-            std::advance(it, index);
-            name = (*it)->GetTestCaseName();
-        }
-    }
-    document_->SetSelectedTestCase(name);
+    // The test case is chosen by its place, so that one listed as "None" (without a name) and
+    // one that shares its name with another are chosen as themselves.
+    const QTreeWidgetItem* heading = testCase ? item->parent() : nullptr;
+    document_->SelectTestCase(
+        heading != nullptr ? heading->indexOfChild(const_cast<QTreeWidgetItem*>(item)) : -1);
 }
 
 void CLeftView::OnCurrentItemChanged(QTreeWidgetItem* current) {

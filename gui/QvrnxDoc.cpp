@@ -54,6 +54,22 @@ void CQvrnxDoc::SetTitle(const QString& title) {
     emit titleChanged(title_);
 }
 
+const CQVRNXTestCaseInf* CQvrnxDoc::GetSelectedTestCaseRecord() const {
+    const auto& testCases = program_->GetTestCases();
+    if (selectedTestCaseIndex_ < 0 ||
+        static_cast<size_t>(selectedTestCaseIndex_) >= testCases.size())
+        return nullptr;
+    return std::next(testCases.begin(), selectedTestCaseIndex_)->get();
+}
+
+void CQvrnxDoc::SelectTestCase(int index) {
+    selectedTestCaseIndex_ = index;
+    const CQVRNXTestCaseInf* chosen = GetSelectedTestCaseRecord();
+    if (chosen == nullptr)
+        selectedTestCaseIndex_ = -1;
+    selectedTestCase_ = chosen != nullptr ? chosen->GetTestCaseName() : std::u16string();
+}
+
 void CQvrnxDoc::SetModifiedFlag(bool modified) {
     modified_ = modified;
 }
@@ -100,7 +116,7 @@ bool CQvrnxDoc::OnOpenDocument(const QString& path) {
     state_ = 0;
     sourcePrepared_ = 0;
     useExclusion_ = 0;
-    selectedTestCase_.clear();
+    ClearSelectedTestCase();
     modified_ = false;
     const platform::PathParts parts = platform::SplitPath(name);
     SetTitle(ToQString(parts.name + parts.extension));
@@ -240,7 +256,7 @@ bool CQvrnxDoc::CloseCurrent(int reason) {
 void CQvrnxDoc::NewDocument() {
     DeleteContents();
     countLogPath_.clear();
-    selectedTestCase_.clear();
+    ClearSelectedTestCase();
     sourcePrepared_ = 0;
     useExclusion_ = 0;
     modified_ = false;
@@ -327,7 +343,7 @@ void CQvrnxDoc::StoreChangedName(int kind, const QString& name) {
     // The COUNTLOG keeps the new name: closing it asks to save.
     SetModifiedFlag(true);
     sourcePrepared_ = 1;
-    selectedTestCase_.clear();
+    ClearSelectedTestCase();
     UpdateAllViews();
 }
 
@@ -358,7 +374,7 @@ void CQvrnxDoc::OnViewer() {
     setup.useExclusion = useExclusion_ != 0 && !setup.exclusionName.isEmpty();
     CQVRNXCobolViewerCallDlg dialog(CQVRNXCobolViewerCallDlg::kViewerTemplate, setup, owner_);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    selectedTestCase_.clear();
+    ClearSelectedTestCase();
     if (!accepted)
         return;
 

@@ -49,8 +49,13 @@ class CQvrnxDoc : public QObject {
     bool IsLoaded() const { return state_ == 0; }
     const std::u16string& GetCountLogPath() const { return countLogPath_; }
     bool HoldsCountLog() const { return file_.IsOpen(); }
+    // The test case chosen in the tree: its name (empty for none, and for one without a name)
+    // and its record (null for none).
     const std::u16string& GetSelectedTestCase() const { return selectedTestCase_; }
-    void SetSelectedTestCase(std::u16string_view name) { selectedTestCase_ = name; }
+    const CQVRNXTestCaseInf* GetSelectedTestCaseRecord() const;
+    // Chooses the test case at `index` of the program record; -1 chooses none.
+    void SelectTestCase(int index);
+    void ClearSelectedTestCase() { SelectTestCase(-1); }
     int32_t GetSourcePrepared() const { return sourcePrepared_; }
     void SetSourcePrepared(int32_t prepared) { sourcePrepared_ = prepared; }
     int32_t GetUseExclusion() const { return useExclusion_; }
@@ -122,6 +127,7 @@ class CQvrnxDoc : public QObject {
     int state_ = -1;
     platform::File file_;
     std::u16string selectedTestCase_;
+    int selectedTestCaseIndex_ = -1;
     int32_t sourcePrepared_ = 0;
     int32_t useExclusion_ = 0;
     QString title_;

@@ -112,8 +112,7 @@ TEST_F(DocumentTest, TheUpperListShowsLocationsTypeModeAndDates) {
     EXPECT_EQ(list.headerItem()->text(0), u"Item"_s);
     // The item column starts 180 wide and grows until every label is shown whole.
     EXPECT_GE(list.columnWidth(0), 180);
-    EXPECT_GE(list.columnWidth(0),
-              list.fontMetrics().horizontalAdvance(expected[2].first));
+    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(expected[2].first));
 
     // Choosing a test case in the tree shows its own dates in the last two rows.
     QTreeWidgetItem* t2 = Frame().LeftView()->topLevelItem(0)->child(0)->child(1);
