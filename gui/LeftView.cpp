@@ -2,6 +2,8 @@
 #include "gui/LeftView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "core/csv/DateFormats.h"
 #include "core/model/TimeInfo.h"
@@ -131,6 +133,25 @@ void CLeftView::OnCurrentItemChanged(QTreeWidgetItem* current) {
     ChooseTestCaseOf(current);
     if (document_->GetSourcePrepared() == 1)
         emit testCaseChosen();
+}
+
+void CLeftView::mousePressEvent(QMouseEvent* event) {
+    // The right button chooses the item under the mouse before the menu opens.
+    if (event->button() == Qt::RightButton) {
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()))
+            setCurrentItem(item);
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CLeftView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        emit menuKeyPressed();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void CLeftView::OnViewer() {

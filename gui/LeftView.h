@@ -31,7 +31,13 @@ class CLeftView : public QTreeWidget {
     // The tree menu's Viewer command: the chosen test case, then the document's Viewer.
     void OnViewer();
 
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
   signals:
+    // The menu key or Shift+F10 asked for the tree's context menu.
+    void menuKeyPressed();
     // The user chose another item: its two date-times, and whether the coverage view must be
     // computed again.
     void dateTimesChosen(const QString& first, const QString& last);

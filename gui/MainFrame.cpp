@@ -279,6 +279,8 @@ void CMainFrame::BuildPanes() {
     }
     connect(upperView_, &CQvrnxView::menuKeyPressed, this,
             [this] { ShowContextMenu(upperView_, nullptr); });
+    connect(leftView_, &CLeftView::menuKeyPressed, this,
+            [this] { ShowContextMenu(leftView_, nullptr); });
 }
 
 void CMainFrame::UpdateCommandUi() {

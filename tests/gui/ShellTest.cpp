@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QUrl>
 
@@ -186,6 +187,19 @@ TEST_F(ShellTest, ContextMenusByPaneOnlyWithACountLog) {
     EXPECT_EQ(Items(tree), QStringList({u"Viewer(&V)..."_s}));
     tree->close();
     EXPECT_EQ(frame.ShowContextMenu(frame.LowerView(), &at), nullptr);
+
+    // A right click chooses the test case under the mouse; Shift+F10 opens the same menu.
+    frame.show();
+    QApplication::processEvents();
+    CLeftView& leftView = *frame.LeftView();
+    QTreeWidgetItem* t2 = leftView.topLevelItem(0)->child(0)->child(1);
+    QTest::mouseClick(leftView.viewport(), Qt::RightButton, {},
+                      leftView.visualItemRect(t2).center());
+    EXPECT_EQ(leftView.currentItem(), t2);
+    EXPECT_EQ(app_->Document()->GetSelectedTestCase(), u"T2");
+    QTest::keyClick(&leftView, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(frame.ContextMenu(151)->isVisible());
+    frame.ContextMenu(151)->close();
 
     // The upper list: Change for the source and CSV rows, not for the exclusion row.
     CQvrnxView& list = *frame.UpperView();
