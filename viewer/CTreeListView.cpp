@@ -2,12 +2,16 @@
 #include "viewer/CTreeListView.h"
 
 #include <QFontDatabase>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "viewer/CNewHeaderCtrl.h"
 #include "viewer/CTLFrame.h"
 #include "viewer/CViewerTreeDoc.h"
 #include "viewer/ResourceChain.h"
+#include "viewer/RowPrinter.h"
 #include "viewer/ViewerFontDialog.h"
 #include "viewer/ViewerTextIds.h"
 
@@ -103,6 +107,27 @@ void CTreeListView::SetLineColour(uint32_t colour) {
     colours_.kind2 = colour;
     coloursCopy_.kind2 = colour;
     GetTreeListCtl()->SetKindColours(colours_);
+}
+
+void CTreeListView::OnFilePrint() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window());
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTreeListRows(*GetTreeListCtl(), viewFont_, printer);
+}
+
+void CTreeListView::OnFilePrintDirect() {
+    QPrinter printer;
+    PrintTreeListRows(*GetTreeListCtl(), viewFont_, printer);
+}
+
+void CTreeListView::OnFilePrintPreview() {
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, window());
+    preview.setWindowTitle(ResourceChain::PromptOf(viewer_text::kCommandPrintPreview));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { PrintTreeListRows(*GetTreeListCtl(), viewFont_, *target); });
+    preview.exec();
 }
 
 void CTreeListView::OnOptionsFont() {

@@ -41,6 +41,12 @@ class QVK7T001_API CTreeListView : public QWidget {
     // replaced) in column 1.
     void OnInsertJavaSource(const QStringList& lines);
 
+    // Printing the rows: after the print dialog, on the default printer without asking, and in
+    // a preview of the pages.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
     // The font dialog; on OK the font and its colour (the colour of ordinary lines) are used.
     void OnOptionsFont();
     const QFont& ViewFont() const { return viewFont_; }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -50,6 +51,14 @@ QAction* CViewerTreeFrame::AddAction(int commandId, int menuTextId) {
 }
 
 void CViewerTreeFrame::BuildMenus() {
+    QAction* print = AddAction(viewer_text::kCommandPrint, viewer_text::kMenuPrint);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, view_, &CTreeListView::OnFilePrint);
+    QAction* printDirect =
+        AddAction(viewer_text::kCommandPrintDirect, viewer_text::kMenuPrintDirect);
+    connect(printDirect, &QAction::triggered, view_, &CTreeListView::OnFilePrintDirect);
+    QAction* preview = AddAction(viewer_text::kCommandPrintPreview, viewer_text::kMenuPrintPreview);
+    connect(preview, &QAction::triggered, view_, &CTreeListView::OnFilePrintPreview);
     QAction* close = AddAction(viewer_text::kCommandClose, viewer_text::kMenuClose);
     connect(close, &QAction::triggered, this, &QWidget::close);
     QAction* go = AddAction(viewer_text::kCommandGoToLine, viewer_text::kMenuGoToLine);
@@ -61,7 +70,10 @@ void CViewerTreeFrame::BuildMenus() {
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, &CViewerTreeFrame::OnHelp);
 
-    menuBar()->addMenu(ResourceChain::Text(viewer_text::kMenuFile))->addAction(close);
+    QMenu* file = menuBar()->addMenu(ResourceChain::Text(viewer_text::kMenuFile));
+    file->addActions({print, printDirect, preview});
+    file->addSeparator();
+    file->addAction(close);
     menuBar()->addMenu(ResourceChain::Text(viewer_text::kMenuEdit))->addAction(go);
     menuBar()->addMenu(ResourceChain::Text(viewer_text::kMenuOptions))->addAction(font);
     menuBar()->addMenu(ResourceChain::Text(viewer_text::kMenuHelp))->addAction(help);

@@ -19,6 +19,13 @@ inline constexpr int kCommandClose = 33000;
 inline constexpr int kCommandGoToLine = 33001;
 inline constexpr int kCommandFont = 33002;
 inline constexpr int kCommandHelp = 36002;
+inline constexpr int kMenuPrint = 45108;
+inline constexpr int kMenuPrintDirect = 45109;
+inline constexpr int kMenuPrintPreview = 45110;
+inline constexpr int kCommandPrint = 57607;
+inline constexpr int kCommandPrintDirect = 57608;
+inline constexpr int kCommandPrintPreview = 57609;
+inline constexpr int kPageNumber = 46090;
 
 // Status bar: idle text and key indicators (shared with the main frame).
 inline constexpr int kStatusReady = 57345;

@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <fstream>
+#include <regex>
 
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/ScratchFolder.h"
@@ -20,6 +22,7 @@
 #include "viewer/CViewerTreeFrame.h"
 #include "viewer/GoToLineDialog.h"
 #include "viewer/HelpPages.h"
+#include "viewer/RowPrinter.h"
 #include "viewer/ViewerFontDialog.h"
 #include "viewer/ViewerTextIds.h"
 
@@ -241,6 +244,45 @@ TEST(HelpPagesTest, AMissingPageShowsTheFailedHelpMessageWithItsPath) {
               u"10042:Failed to start Help.(%1)"_s.arg(HelpPagePath(20273)));
     EXPECT_EQ(watcher.Boxes()[0].caption, u"LUMORAN QV-RUNTALLIX"_s);
     EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Critical);
+}
+
+}  // namespace
+}  // namespace qvrnx
+
+namespace qvrnx {
+namespace {
+
+TEST_F(ViewerDocumentTest, PrintsEveryRowOnAsManyPagesAsItNeeds) {
+    QStringList lines;
+    for (int line = 1; line <= 400; ++line)
+        lines.append(u"       MOVE %1 TO WS-COUNT."_s.arg(line));
+    Open(lines);
+    testsupport::ScratchFolder folder("print");
+    const QString one = QString::fromStdString(folder.At("one.pdf"));
+    const QString many = QString::fromStdString(folder.At("many.pdf"));
+    int pagesOfMany = 0;
+    {
+        QPdfWriter writer(many);
+        pagesOfMany = PrintTreeListRows(Tree(), view_->ViewFont(), writer);
+    }
+    Open({u"A"_s, u"B"_s});
+    int pagesOfOne = 0;
+    {
+        QPdfWriter writer(one);
+        pagesOfOne = PrintTreeListRows(Tree(), view_->ViewFont(), writer);
+    }
+    EXPECT_EQ(pagesOfOne, 1);
+    EXPECT_GT(pagesOfMany, 1);
+    // Each file holds the pages reported.
+    for (const auto& [path, pages] : {std::pair{many, pagesOfMany}, std::pair{one, pagesOfOne}}) {
+        const std::string bytes = testsupport::ReadFileBytes(path.toStdString());
+        EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+        const std::regex page(R"(/Type\s*/Page[^s])");
+        EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                                std::sregex_iterator()),
+                  pages)
+            << path.toStdString();
+    }
 }
 
 }  // namespace
