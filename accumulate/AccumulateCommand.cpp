@@ -5,11 +5,11 @@
 
 #include "accumulate/AccumulateMessageIds.h"
 #include "accumulate/CommandLine.h"
-#include "accumulate/CopyWordSetting.h"
 #include "accumulate/CountFileSelection.h"
 #include "accumulate/FolderCheck.h"
 #include "accumulate/QvrnxcmdAccu.h"
 #include "accumulate/Usage.h"
+#include "cli/CopyWordSetting.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/Console.h"
 #include "core/platform/FileSystem.h"
@@ -38,7 +38,7 @@ int MissingRequiredPart(const CommandLine& commandLine) {
 
 int ProcessCountFile(CQvrnData& options, const std::u16string& path, Reporter& reporter) {
     options.countFile = path;
-    const int32_t copyWordMode = ReadCopyWordMode(platform::SettingsStore::ForCurrentUser());
+    const int32_t copyWordMode = ReadUseCopyWord(platform::SettingsStore::ForCurrentUser()) ? 1 : 0;
     CQvrnxcmdAccu driver(options, reporter);
     return driver.Process(path, copyWordMode);
 }

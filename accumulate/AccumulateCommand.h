@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

@@ -5,15 +5,13 @@
 #include <string_view>
 
 #include "accumulate/AccumulateMessageIds.h"
+#include "cli/OptionWords.h"
+#include "core/base/AsciiCase.h"
 #include "core/messages/MessageIds.h"
-#include "core/messages/OptionWords.h"
-#include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
 
 namespace qvrnx {
 namespace {
-
-using platform::EqualsIgnoringCase;
 
 const OptionWords kOptionWords{u"/OUT", u"/NEW", u"/MODE", u"/TCASE", u"/CODE", u"/TEMP"};
 
@@ -47,10 +45,12 @@ class CommandLineParser {
             return true;
         }
         if (EqualsIgnoringCase(argument, u"/MODE")) {
-            return TakeChoice(u"NUMBER", u"NONUMBER", options.accumulationMode);
+            return TakeChoice({u"NUMBER", AccumulationMode::Number},
+                              {u"NONUMBER", AccumulationMode::NoNumber}, options.accumulationMode);
         }
         if (EqualsIgnoringCase(argument, u"/CODE")) {
-            return TakeChoice(u"UTF8", u"SJIS", options.sourceIsUtf8);
+            return TakeChoice({u"UTF8", TextEncoding::Utf8}, {u"SJIS", TextEncoding::ShiftJis},
+                              options.countFileEncoding);
         }
         if (EqualsIgnoringCase(argument, u"/TCASE")) {
             return TakeTestCaseName();
@@ -77,19 +77,26 @@ class CommandLineParser {
         return true;
     }
 
-    // Sets `field` to 1 for `oneValue`, to 0 for `zeroValue`; anything else is a usage error.
-    bool TakeChoice(std::u16string_view oneValue, std::u16string_view zeroValue, int32_t& field) {
+    // One value word of an option and what it sets.
+    template <class T>
+    struct Choice {
+        std::u16string_view word;
+        T value;
+    };
+
+    // Sets `field` to the value of the choice whose word the next argument is; any other word
+    // is a usage error.
+    template <class T>
+    bool TakeChoice(Choice<T> first, Choice<T> second, T& field) {
         if (!HasValue()) {
             return false;
         }
         const std::u16string& value = arguments_[++index_];
-        if (EqualsIgnoringCase(value, oneValue)) {
-            field = 1;
-            return true;
-        }
-        if (EqualsIgnoringCase(value, zeroValue)) {
-            field = 0;
-            return true;
+        for (const Choice<T>& choice : {first, second}) {
+            if (EqualsIgnoringCase(value, choice.word)) {
+                field = choice.value;
+                return true;
+            }
         }
         return false;
     }
@@ -99,7 +106,7 @@ class CommandLineParser {
             return false;
         }
         const std::u16string& name = arguments_[++index_];
-        if (GetByteLength(name) > kMaxNameBytes) {
+        if (ExceedsNameLimit(name)) {
             reporter_.Report(msg::kTestCaseNameTooLong, name);
             return false;
         }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accumulate/QvrnData.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

@@ -10,16 +10,12 @@
 namespace qvrnx {
 namespace {
 
-bool IsTooLong(const std::u16string& path) {
-    return GetByteLength(path) > kMaxNameBytes;
-}
-
 // The match as an absolute canonical path, or nothing (reported) when it is too long.
 std::optional<std::u16string> AcceptablePath(const std::u16string& match, Reporter& reporter) {
     std::u16string path = platform::MakeAbsolute(match);
-    if (!IsTooLong(path)) {
+    if (!ExceedsNameLimit(path)) {
         path = platform::Canonicalize(path);
-        if (!IsTooLong(path)) {
+        if (!ExceedsNameLimit(path)) {
             return path;
         }
     }

@@ -10,10 +10,6 @@
 namespace qvrnx {
 namespace {
 
-bool IsTooLong(const std::u16string& folder) {
-    return GetByteLength(folder) > kMaxNameBytes;
-}
-
 int NotFoundMessage(FolderRole role) {
     return role == FolderRole::kCountLog ? msg::kCountLogFolderNotFound : msg::kWorkFolderNotFound;
 }
@@ -27,11 +23,11 @@ int NotAFolderMessage(FolderRole role) {
 // becomes absolute and canonical on the way.
 int FirstFailure(std::u16string& folder, FolderRole role) {
     folder = platform::MakeAbsolute(folder);
-    if (IsTooLong(folder)) {
+    if (ExceedsNameLimit(folder)) {
         return msg::kFolderNameTooLong;
     }
     folder = platform::Canonicalize(folder);
-    if (IsTooLong(folder)) {
+    if (ExceedsNameLimit(folder)) {
         return msg::kFolderNameTooLong;
     }
     if (platform::IsDriveRoot(folder)) {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "accumulate/AccumulateMessageIds.h"
-#include "accumulate/IntegerFormat.h"
 #include "core/accumulation/Accumulation.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
+#include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/Console.h"
 
@@ -17,7 +17,6 @@ namespace qvrnx {
 namespace {
 
 constexpr int32_t kNewMark = 1;
-constexpr int32_t kCreateModeNew = 1;
 
 // The test case just read takes the program's dates and times as read from the COUNT file.
 template <class Program>
@@ -33,8 +32,8 @@ void PrepareNewTestCases(Program& program) {
 
 template <class Program>
 void PrepareProgram(Program& program, const CQvrnData& options) {
-    program.SetCreateMode(kCreateModeNew);
-    program.SetAccumulationMode(options.accumulationMode);
+    program.SetCreateMode(StoredWord(CreateMode::New));
+    program.SetAccumulationMode(StoredWord(options.accumulationMode));
     program.SetFormatWord(options.formatWord);
     program.SetCurrentTestCaseName(options.testCaseName);
 }
@@ -75,7 +74,7 @@ void CQvrnxcmdAccu::ConfigureReader(int32_t copyWordMode) {
     reader_.SetCountLogFolder(options_.countLogFolder);
     reader_.SetCopyWordMode(copyWordMode);
     reader_.SetWorkFolder(options_.workFolder);
-    reader_.SetSourceIsUtf8(options_.sourceIsUtf8);
+    reader_.SetSourceEncoding(options_.countFileEncoding);
 }
 
 bool CQvrnxcmdAccu::ReadCountData(std::u16string_view path) {
@@ -89,9 +88,7 @@ bool CQvrnxcmdAccu::ReadCountData(std::u16string_view path) {
         return false;
     }
     reader_.SetCountFileName(path);
-    const int mismatch = reader_.MergeRepeatedPrograms();
-    if (mismatch != 0) {
-        reporter_.Report(mismatch);
+    if (reader_.MergeRepeatedPrograms() != 0) {
         reader_.RemoveAll();
         return false;
     }
@@ -122,9 +119,9 @@ void CQvrnxcmdAccu::PrepareForAccumulation() {
 int32_t CQvrnxcmdAccu::Accumulate() {
     CQVRNXAccumulation accumulation(reader_, reporter_);
     accumulation.Run();
-    platform::WriteOutputLine(FormatTwoIntegers(Catalogue().Text(msg::kAccumulationResult),
-                                                accumulation.GetWritten(),
-                                                accumulation.GetFailed()));
+    platform::WriteOutputLine(
+        FormatIntegers(Catalogue().Text(msg::kAccumulationResult),
+                       {accumulation.GetWritten(), accumulation.GetFailed()}));
     return accumulation.GetFailed();
 }
 

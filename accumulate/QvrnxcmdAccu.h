@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "accumulate/QvrnData.h"
+#include "core/base/Reporter.h"
 #include "core/countfile/SysCount.h"
-#include "core/messages/Reporter.h"
 
 namespace qvrnx {
 

@@ -1,7 +1,7 @@
 // Usage.h - the usage text of the accumulation command.
 #pragma once
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

@@ -1,7 +1,7 @@
 // main.cpp - QVRNXC64, the accumulation command: start-up and exit code.
 #include "accumulate/AccumulateCommand.h"
-#include "core/messages/CommandStartUp.h"
-#include "core/messages/ConsoleReporter.h"
+#include "cli/CommandStartUp.h"
+#include "cli/ConsoleReporter.h"
 
 int main(int argc, char** argv) {
     if (!qvrnx::StartConsoleCommand("QVK7TRC2")) {

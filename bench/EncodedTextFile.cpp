@@ -1,7 +1,7 @@
 // EncodedTextFile.cpp - encoding and writing generated text files in large blocks.
 #include "bench/EncodedTextFile.h"
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::bench {
 namespace {

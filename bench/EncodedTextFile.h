@@ -9,10 +9,9 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/File.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx::bench {
-
-enum class TextEncoding { ShiftJis, Utf8 };
 
 class EncodedTextFile {
   public:

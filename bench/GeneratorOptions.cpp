@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::bench {
 namespace {

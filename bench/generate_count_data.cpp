@@ -10,10 +10,11 @@
 #include "bench/GeneratorOptions.h"
 #include "bench/SyntheticFiles.h"
 #include "bench/SyntheticProgram.h"
+#include "core/base/DecimalText.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/platform/Console.h"
 #include "core/platform/FileSystem.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::bench {
 namespace {
@@ -29,7 +30,7 @@ struct Totals {
 };
 
 std::u16string Text(uint64_t value) {
-    return Utf8ToUtf16(std::to_string(value));
+    return DecimalText(static_cast<int64_t>(value));
 }
 
 void Count(const SyntheticProgram& program, Totals& totals) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx {
 

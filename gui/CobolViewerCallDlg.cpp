@@ -18,6 +18,7 @@
 #include "gui/FileDialog.h"
 #include "gui/FileNameChecks.h"
 #include "gui/GuiReporter.h"
+#include "gui/GuiSettings.h"
 #include "gui/GuiTextIds.h"
 #include "gui/QvrnxHelp.h"
 #include "viewer/QtText.h"
@@ -212,8 +213,8 @@ void CQVRNXCobolViewerCallDlg::accept() {
         CGuiReporter reporter(this, CaptionId());
         const std::u16string programName =
             setup_.program != nullptr ? setup_.program->GetProgramName() : std::u16string();
-        if (CheckExclusionFileProgram(exclusion, setup_.outputCode != 0, ToU16(setup_.workFolder),
-                                      programName, reporter) != 0) {
+        if (CheckExclusionFileProgram(exclusion, EncodingOfCode(setup_.outputCode),
+                                      ToU16(setup_.workFolder), programName, reporter) != 0) {
             exclusionEdit_->setFocus(Qt::OtherFocusReason);
             exclusionEdit_->selectAll();
             return;

@@ -5,9 +5,13 @@
 
 #include <QString>
 #include <QTreeWidget>
+#include <memory>
+
+#include "core/figures/ExclusionMap.h"
 
 namespace qvrnx {
 
+class CGuiReporter;
 class CQvrnxDoc;
 
 class CQvrnxCoverageInfoView : public QTreeWidget {
@@ -50,6 +54,9 @@ class CQvrnxCoverageInfoView : public QTreeWidget {
 
   private:
     void ComputeFigures();
+    // The exclusion map the figures leave out, or null when none is used (field "No"); a
+    // file that cannot be used is reported and no longer used.
+    std::unique_ptr<ExclusionMap> LoadExclusions(CGuiReporter& reporter);
     void ShowFields();
 
     CQvrnxDoc* document_;

@@ -6,12 +6,17 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+#include "core/exclusion/ExclusionFile.h"
 
 class QLabel;
 
 namespace qvrnx {
 
 class CQVRNXProgramInf;
+class ProgramCoverage;
+class Reporter;
 class CViewerTreeDoc;
 class ViewerTemplateList;
 
@@ -53,6 +58,9 @@ class CQVRNXCreateViewer : public QDialog {
 
   private:
     void RunJob();
+    // The coverage model of the request (its exclusion file, if any, read in `style`), or
+    // null after the failing step was reported.
+    std::unique_ptr<ProgramCoverage> BuildCoverage(Reporter& reporter, ExclusionReasonStyle style);
     int BuildViewer();
     int Prepare();
     void ShowStep(int textId);

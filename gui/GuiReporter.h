@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "viewer/MessageBoxes.h"
 
 namespace qvrnx {
@@ -23,6 +23,7 @@ class CGuiReporter final : public Reporter {
     static BoxIcon DefaultIcon(int messageId);
     void SetIcon(int messageId, BoxIcon icon) { icons_[messageId] = icon; }
 
+    using Reporter::Report;
     void Report(const Message& message) override;
 
     // The ids reported so far, in order.

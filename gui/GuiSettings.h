@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text/TextEncoding.h"
+
 namespace qvrnx::platform {
 class SettingsStore;
 }
@@ -27,5 +29,10 @@ struct GuiSettings {
 // the TEMP environment variable (else TMPDIR, else /tmp) for the work folder, empty programs
 // and code 0.
 GuiSettings ReadGuiSettings(const platform::SettingsStore& settings);
+
+// The encoding that a code of the settings chooses: 0 Shift-JIS, any other value UTF-8.
+inline TextEncoding EncodingOfCode(int32_t code) {
+    return code != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
+}
 
 }  // namespace qvrnx

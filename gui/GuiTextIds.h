@@ -155,6 +155,10 @@ inline constexpr int kHelpSettings = 21006;
 inline constexpr int kHelpViewer = 21007;
 inline constexpr int kHelpOpenCountLog = 21008;
 
+// Progress texts of the viewer's work.
+inline constexpr int kProgressMerging = 20308;
+inline constexpr int kProgressReadingSource = 20309;
+
 // Questions, notices and the save prompt.
 inline constexpr int kAskOverwriteCsv = 20500;
 inline constexpr int kAskOverwriteExclusion = 20501;

@@ -3,7 +3,8 @@
 
 #include <QMessageBox>
 
-#include "core/messages/MissingLibraryNotice.h"
+#include "core/base/Unicode.h"
+#include "core/messages/MessageFormat.h"
 #include "core/platform/Language.h"
 #include "viewer/QtText.h"
 
@@ -13,8 +14,12 @@ bool ShowMissingResourceNotice(const std::string& libraryFileName) {
     const int language = platform::UserDefaultLanguage();
     if (language != platform::kLanguageEnglishUs && language != platform::kLanguageJapanese)
         return false;
+    const std::u16string_view notice = language == platform::kLanguageJapanese
+                                           ? u"ファイル(%s)が見つかりません。"
+                                           : u"%s not found!";
     QMessageBox box(QMessageBox::Critical, QStringLiteral("LUMORAN QV-RUNTALLIX"),
-                    ToQString(MissingLibraryNotice(language, libraryFileName)), QMessageBox::Ok);
+                    ToQString(FormatStringArgument(notice, Utf8ToUtf16(libraryFileName))),
+                    QMessageBox::Ok);
     box.exec();
     return true;
 }

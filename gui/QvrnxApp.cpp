@@ -99,7 +99,8 @@ bool CQvrnxApp::InitInstance(const QStringList& arguments, const StartOptions& o
     document_->SetOwnerWindow(frame_);
     frame_->UpdateRecentFileMenu(recentFiles_.Files());
     if (splashRequested_ && SplashWanted(settings_))
-        showedSplash_ = CSplashWnd::ShowSplashScreen(frame_) != nullptr;
+        splash_ = CSplashWnd::ShowSplashScreen(frame_);
+    showedSplash_ = !splash_.isNull();
     frame_->RestorePlacement();
 
     if (!files.isEmpty()) {
@@ -123,6 +124,9 @@ void CQvrnxApp::ExitInstance() {
         instance_->Release();
     instance_.reset();
     templates_.CloseAll();
+    // A program that ends within the splash's time ends the splash too.
+    if (splash_)
+        delete splash_.data();
     if (frame_)
         delete frame_.data();
 }

@@ -17,6 +17,7 @@ namespace qvrnx {
 class CMainFrame;
 class CQvrnxDoc;
 class CSingleInstance;
+class CSplashWnd;
 
 class CQvrnxApp : public QObject {
     Q_OBJECT
@@ -75,6 +76,8 @@ class CQvrnxApp : public QObject {
     CRecentFileList recentFiles_;
     std::unique_ptr<CQvrnxDoc> document_;
     QPointer<CMainFrame> frame_;
+    // The splash window while it shows.
+    QPointer<CSplashWnd> splash_;
     int exitCode_ = kExitOk;
     bool splashRequested_ = true;
     bool showedSplash_ = false;

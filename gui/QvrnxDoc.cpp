@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "core/base/CoreErrors.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/errors/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/PathRules.h"

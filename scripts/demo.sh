@@ -4,7 +4,8 @@
 # The accumulation command QVRNXC64 reads the sample COUNT information files in samples/count
 # (one Shift-JIS, one UTF-8) into COUNTLOG files below out/demo; countlog_demo then prints the
 # tree of every COUNTLOG written. It also still writes and reads back its own sample COUNTLOG.
-# Last, the table command QVK7TT64 writes the three CSV forms of every COUNTLOG.
+# Then the table command QVK7TT64 writes the three CSV forms of every COUNTLOG. Last, a GnuCOBOL
+# sample is compiled, run under qvrnx-cobtrace and carried through both commands.
 #
 # With --gui, and a display to show it on, the desktop GUI QVRNX64 then opens the COUNTLOG of
 # the GUI sample (samples/gui) with its source and exclusion file; without a display the demo
@@ -80,6 +81,34 @@ echo "== $first"
 cat "$first"
 echo
 echo "The table command's log is $TEMP/qvk7ttab.log (UTF-16LE)."
+# GnuCOBOL: the bundled sample in samples/gnucobol is compiled by cobc with tracing, run under
+# qvrnx-cobtrace (which writes its COUNT information file), accumulated by QVRNXC64 and
+# written out as CSV forms by QVK7TT64.
+gc=out/demo/gnucobol
+rm -rf "$gc"
+mkdir -p "$gc/countlog" "$gc/csv"
+echo
+echo "== GnuCOBOL: cobc -x -ftraceall samples/gnucobol/STOCKRPT.cob PRICECHK.cob"
+cobc -x -ftraceall -I samples/gnucobol/copy -o "$gc/stockrpt" \
+    samples/gnucobol/STOCKRPT.cob samples/gnucobol/PRICECHK.cob
+echo
+echo "== qvrnx-cobtrace run (NUMBER mode, UTF-8)"
+"$bin/qvrnx-cobtrace" run --source samples/gnucobol/STOCKRPT.cob \
+    --source samples/gnucobol/PRICECHK.cob -I samples/gnucobol/copy --mode NUMBER \
+    --out "$gc/stockrpt.cnt" -- "$gc/stockrpt" || status=$?
+cat "$gc/stockrpt.cnt"
+echo
+echo "== QVRNXC64 on the GnuCOBOL COUNT file"
+"$bin/QVRNXC64" /OUT "$gc/countlog" /MODE NUMBER /CODE UTF8 "$gc/stockrpt.cnt" || status=$?
+for form in /MR /TI /MK; do
+    echo
+    echo "== QVK7TT64 $form on $gc/countlog"
+    "$bin/QVK7TT64" /ID "$PWD/$gc/countlog" /SD "$PWD/samples/gnucobol" /IU /OU $form \
+        /OD "$PWD/$gc/csv" || status=$?
+done
+echo
+echo "== $(ls "$gc"/csv/MR_STOCKRPT_*.csv | head -n 1)"
+cat "$(ls "$gc"/csv/MR_STOCKRPT_*.csv | head -n 1)"
 
 if ((gui)); then
     if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -7,6 +7,7 @@ set -euo pipefail
 # xdg-utils for the default CSV viewer and exclusion editor, and xvfb for a real-window run
 # without a desktop.
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev clang-format
+    libacl1-dev acl gnucobol3 libcli11-dev time
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev fonts-noto-cjk xdg-utils xvfb
     "$@")
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "core/base/AsciiCase.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 
@@ -19,7 +20,7 @@ bool HasExtension(std::u16string_view path, std::u16string_view extension) {
         return false;
     }
     const size_t dot = name.size() - extension.size() - 1;
-    return name[dot] == u'.' && platform::EqualsIgnoringCase(name.substr(dot + 1), extension);
+    return name[dot] == u'.' && EqualsIgnoringCase(name.substr(dot + 1), extension);
 }
 
 class BreadthFirstSearch {

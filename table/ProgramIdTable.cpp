@@ -1,16 +1,9 @@
 // ProgramIdTable.cpp - the fixed hash table of PROGRAM-IDs.
 #include "table/ProgramIdTable.h"
 
-#include "core/platform/PathRules.h"
+#include "core/base/AsciiCase.h"
 
 namespace qvrnx {
-namespace {
-
-char16_t UpperAscii(char16_t unit) {
-    return unit >= u'a' && unit <= u'z' ? unit - 32 : unit;
-}
-
-}  // namespace
 
 uint32_t ProgramIdTable::Hash(std::u16string_view key) {
     uint32_t h = 0;
@@ -25,7 +18,7 @@ std::optional<uint32_t> ProgramIdTable::Probe(std::u16string_view key) const {
     for (uint32_t tries = 0; tries < kSlotCount; ++tries, ++h) {
         const uint32_t index = h % kSlotCount;
         const Slot& slot = slots_[index];
-        if (slot.key.empty() || platform::EqualsIgnoringCase(slot.key, key)) {
+        if (slot.key.empty() || EqualsIgnoringCase(slot.key, key)) {
             return index;
         }
     }

@@ -3,7 +3,7 @@
 
 #include "core/analysis/CobolKeywordLine.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFileLines.h"
 #include "core/text/WorkFiles.h"
 #include "table/TableMessageIds.h"
 
@@ -17,25 +17,25 @@ constexpr size_t kHeadLines = 200;
 enum class Scan { Found, NotFound, OpenFailed, ReadFailed };
 
 Scan ScanForProgramId(std::u16string_view workPath, std::u16string& programId) {
-    WorkFileLineReader reader;
-    if (reader.Open(workPath) != 0) {
+    WorkFileLines lines;
+    if (lines.Open(workPath) != 0) {
         return Scan::OpenFailed;
     }
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (lines.ReadLine(line)) {
         CobolKeywordLine keywordLine = ReadKeywordLine(line);
         if (keywordLine.keyword == CobolKeyword::ProgramId) {
             programId = std::move(keywordLine.programName);
             return Scan::Found;
         }
     }
-    return reader.Error() != 0 ? Scan::ReadFailed : Scan::NotFound;
+    return lines.Error() != 0 ? Scan::ReadFailed : Scan::NotFound;
 }
 
 }  // namespace
 
 std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
-                                                 int32_t sourceEncoding,
+                                                 TextEncoding sourceEncoding,
                                                  std::u16string_view workFolder,
                                                  Reporter& reporter) {
     const std::u16string source(sourcePath);
@@ -43,8 +43,7 @@ std::optional<std::u16string> ReadFirstProgramId(std::u16string_view sourcePath,
     std::u16string programId;
     for (const size_t maxLines : {kHeadLines, size_t{0}}) {
         std::u16string workPath;
-        if (!ReadAsUtf16(sourcePath, sourceEncoding != 0, workFolder, reporter, workPath,
-                         maxLines)) {
+        if (!ReadAsUtf16(sourcePath, sourceEncoding, workFolder, reporter, workPath, maxLines)) {
             reporter.Report(msg::kTableSourceCopyFailed, source);
             return std::nullopt;
         }

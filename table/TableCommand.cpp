@@ -3,13 +3,14 @@
 
 #include <optional>
 
+#include "cli/CopyWordSetting.h"
 #include "core/messages/InstalledCatalogue.h"
+#include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/SettingsStore.h"
 #include "core/platform/SystemErrorText.h"
-#include "table/CountText.h"
 #include "table/TableCreateCsv.h"
 #include "table/TableData.h"
 #include "table/TableLog.h"
@@ -21,13 +22,6 @@
 
 namespace qvrnx {
 namespace {
-
-bool UseCopyWordSetting() {
-    uint32_t value = 0;
-    return platform::SettingsStore::ForCurrentUser().ReadNumber(
-               platform::kProductKey, u"", u"UseCopyWord", value) == platform::kSettingsRead &&
-           value == 1;
-}
 
 // Sets the log file's path, unless "/NOLOG" is given. False when a log is wanted but its
 // temporary folder cannot be made (reported on the console).
@@ -92,10 +86,11 @@ int RunTableCommand(const std::vector<std::u16string>& arguments) {
     }
     const std::u16string fileStamp =
         FileNameTimeStamp(platform::CurrentLocalTime(), StampLanguages::Current());
-    CVKTABCreateCSV batch(data, reporter, temporaryFolder, fileStamp, UseCopyWordSetting());
+    CVKTABCreateCSV batch(data, reporter, temporaryFolder, fileStamp,
+                          ReadUseCopyWord(platform::SettingsStore::ForCurrentUser()));
     const int runResult = batch.Run();
-    const std::u16string summary = FormatCounts(Catalogue().Text(msg::kTableSummary),
-                                                {batch.GetCountLogCount(), batch.GetCsvCount()});
+    const std::u16string summary = FormatIntegers(Catalogue().Text(msg::kTableSummary),
+                                                  {batch.GetCountLogCount(), batch.GetCsvCount()});
     reporter.Print(summary);
     reporter.Log(summary);
     reporter.Report(msg::kTableEndLine, reporter.Stamp());

@@ -2,6 +2,7 @@
 #include "table/TableCreateCsv.h"
 
 #include "core/countlog/CountLogMessages.h"
+#include "core/countlog/CountLogNames.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -15,26 +16,16 @@
 namespace qvrnx {
 namespace {
 
-bool TooLong(std::u16string_view path) {
-    return GetByteLength(path) > kMaxNameBytes;
-}
-
-// The COPY-phrase companion: the COUNTLOG's path without its last four characters (".clg"),
-// followed by "___COPY.clg".
-std::u16string CompanionPath(std::u16string_view path) {
-    std::u16string companion(path.substr(0, path.size() >= 4 ? path.size() - 4 : 0));
-    return companion.append(kCopyCountLogSuffix);
-}
-
-int WrittenMessage(int32_t formType) {
+int WrittenMessage(CsvFormType formType) {
     switch (formType) {
-        case CVKTABData::kFormIndividual:
+        case CsvFormType::Individual:
             return msg::kTableIndividualWritten;
-        case CVKTABData::kFormTestCaseList:
+        case CsvFormType::TestCaseList:
             return msg::kTableTestCaseListWritten;
-        default:
-            return msg::kTableCumulativeWritten;
+        case CsvFormType::Cumulative:
+            break;
     }
+    return msg::kTableCumulativeWritten;
 }
 
 }  // namespace
@@ -52,8 +43,8 @@ CVKTABCreateCSV::CVKTABCreateCSV(CVKTABData& data, TableReporter& reporter,
 
 int CVKTABCreateCSV::Run() {
     searchComplete_ = CollectCountLogFiles(data_, reporter_);
-    if (data_.CountLogFiles().empty()) {
-        reporter_.Report(msg::kTableNoCountLogFound, data_.GetInputFolder());
+    if (data_.countLogFiles.empty()) {
+        reporter_.Report(msg::kTableNoCountLogFound, data_.inputFolder);
         return 0;
     }
     if (!PrepareOutputFolder()) {
@@ -61,7 +52,7 @@ int CVKTABCreateCSV::Run() {
     }
     searchComplete_ &= CollectSourceFiles(data_, *sources_, workFolder_, reporter_);
     searchComplete_ &= CollectExclusionFiles(data_, *exclusions_, workFolder_, reporter_);
-    for (const std::u16string& path : data_.CountLogFiles()) {
+    for (const std::u16string& path : data_.countLogFiles) {
         if (ProcessCountLog(path)) {
             ++completed_;
         }
@@ -72,11 +63,10 @@ int CVKTABCreateCSV::Run() {
 // Without "/OF" and "/OD" the CSV files go to the current folder; a missing "/OD" folder is
 // made.
 bool CVKTABCreateCSV::PrepareOutputFolder() {
-    if (!data_.GetCsvFile().empty()) {
+    if (!data_.csvFile.empty()) {
         return true;
     }
-    outputFolder_ =
-        data_.GetOutputFolder().empty() ? platform::CurrentFolder() : data_.GetOutputFolder();
+    outputFolder_ = data_.outputFolder.empty() ? platform::CurrentFolder() : data_.outputFolder;
     if (platform::CreateFolderChain(outputFolder_) != 0) {
         reporter_.Report(msg::kTableBadOutputFolder, outputFolder_);
         return false;
@@ -86,7 +76,7 @@ bool CVKTABCreateCSV::PrepareOutputFolder() {
 
 bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
     ++countLogs_;
-    if (TooLong(path)) {
+    if (ExceedsNameLimit(path)) {
         reporter_.Report(msg::kFileNameTooLong, path);
         return false;
     }
@@ -107,8 +97,8 @@ bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
     }
     ExclusionMap exclusions;
     if (!exclusionPath->empty() &&
-        LoadExceptionMap(*exclusionPath, data_.GetCsvEncoding() == CVKTABData::kEncodingUtf8,
-                         workFolder_, exclusions, ExclusionReasonStyle::Hash, reporter_) != 0) {
+        LoadExceptionMap(*exclusionPath, data_.csvEncoding, workFolder_, exclusions,
+                         ExclusionReasonStyle::Hash, reporter_) != 0) {
         return false;
     }
     if (useCopyWord_ && !LoadCompanion(path, loaded)) {
@@ -120,7 +110,7 @@ bool CVKTABCreateCSV::ProcessCountLog(const std::u16string& path) {
 
 std::optional<std::u16string> CVKTABCreateCSV::FindSource(const CQVRNXProgramInf& countLog,
                                                           const std::u16string& path) {
-    std::u16string source = data_.GetSourceFile();
+    std::u16string source = data_.sourceFile;
     if (source.empty()) {
         const ProgramIdTable::Slot* slot = sources_->Find(countLog.GetProgramName());
         if (slot != nullptr && !slot->status.empty()) {
@@ -143,10 +133,10 @@ std::optional<std::u16string> CVKTABCreateCSV::FindSource(const CQVRNXProgramInf
 // One file given: that file. A folder: the file filed under the program's PROGRAM-ID. When
 // neither names one, the exclusion file recorded in the COUNTLOG.
 std::optional<std::u16string> CVKTABCreateCSV::FindExclusionFile(const CQVRNXProgramInf& countLog) {
-    if (!data_.GetExclusionInUse()) {
+    if (!data_.exclusionInUse) {
         return std::u16string();
     }
-    std::u16string path = data_.IsFolderMode() ? std::u16string() : data_.GetExclusionPath();
+    std::u16string path = data_.IsFolderMode() ? std::u16string() : data_.exclusionPath;
     if (path.empty() && !ExclusionFolder(data_).empty()) {
         const ProgramIdTable::Slot* slot = exclusions_->Find(countLog.GetProgramName());
         if (slot != nullptr && !slot->status.empty()) {
@@ -172,8 +162,8 @@ std::optional<std::u16string> CVKTABCreateCSV::FindExclusionFile(const CQVRNXPro
 }
 
 bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& loaded) {
-    const std::u16string companion = CompanionPath(path);
-    if (TooLong(companion)) {
+    const std::u16string companion = CompanionPathOf(path);
+    if (ExceedsNameLimit(companion)) {
         reporter_.Report(msg::kFileNameTooLong, companion);
         return false;
     }
@@ -189,12 +179,12 @@ bool CVKTABCreateCSV::LoadCompanion(const std::u16string& path, LoadedCountLog& 
 std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
     const CQVRNXProgramInf& countLog) const {
     const std::u16string& program = countLog.GetProgramName();
-    const std::u16string& given = data_.GetCsvFile();
+    const std::u16string& given = data_.csvFile;
     const bool programInName = given.empty();
     const std::u16string badProgram =
         programInName && !platform::IsUsableInFileName(program) ? program : std::u16string();
-    switch (data_.GetFormType()) {
-        case CVKTABData::kFormTestCaseList:
+    switch (data_.formType) {
+        case CsvFormType::TestCaseList:
             if (!badProgram.empty()) {
                 return {{{}, {}, badProgram}};
             }
@@ -202,9 +192,9 @@ std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
                 {programInName ? TestCaseListCsvName(outputFolder_, program, fileStamp_) : given,
                  {},
                  {}}};
-        case CVKTABData::kFormIndividual:
+        case CsvFormType::Individual:
             break;
-        default:
+        case CsvFormType::Cumulative:
             if (!badProgram.empty()) {
                 return {{{}, {}, badProgram}};
             }
@@ -213,14 +203,14 @@ std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
                      {}}};
     }
     std::vector<std::u16string> names;
-    if (!data_.GetTestCaseName().empty()) {
-        names.push_back(data_.GetTestCaseName());
+    if (!data_.testCaseName.empty()) {
+        names.push_back(data_.testCaseName);
     } else {
         for (const auto& testCase : countLog.GetTestCases()) {
             names.push_back(testCase->GetTestCaseName());
         }
     }
-    const bool oneNamed = !data_.GetTestCaseName().empty();
+    const bool oneNamed = !data_.testCaseName.empty();
     const bool testCaseInName = programInName || !oneNamed;
     std::vector<CsvTarget> targets;
     const auto pathFor = [&](const std::u16string& name) {
@@ -228,8 +218,8 @@ std::vector<CVKTABCreateCSV::CsvTarget> CVKTABCreateCSV::TargetsFor(
             return IndividualCsvName(outputFolder_, program, name, fileStamp_);
         }
         return oneNamed ? given
-                        : IndividualCsvNameFromGiven(data_.GetCsvDrive(), data_.GetCsvFolder(),
-                                                     data_.GetCsvName(), name);
+                        : IndividualCsvNameFromGiven(data_.csvDrive, data_.csvFolder, data_.csvName,
+                                                     name);
     };
     for (const std::u16string& name : names) {
         CsvTarget target{{}, name, badProgram};
@@ -257,16 +247,16 @@ bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16str
                                  const std::u16string& exclusionPath,
                                  const ExclusionMap* exclusions) {
     CsvFormRequest request;
-    request.formType = static_cast<CsvFormType>(data_.GetFormType());
+    request.formType = data_.formType;
     request.countLog = loaded.main.get();
     request.copyCountLog = loaded.copy.get();
     request.sourcePath = sourcePath;
     request.workFolder = workFolder_;
-    request.sourceEncoding = data_.GetSourceEncoding();
-    request.csvIsUtf8 = data_.GetCsvEncoding() == CVKTABData::kEncodingUtf8;
+    request.sourceEncoding = data_.sourceEncoding;
+    request.csvEncoding = data_.csvEncoding;
     request.exclusions = exclusions;
     request.exclusionPath = exclusionPath;
-    request.labels = CsvLabelIds::Table();
+    request.labels = {msg::kTableCsvCreationTimeLabel, msg::kTableCsvNoneValue};
     bool allWritten = true;
     for (const CsvTarget& target : TargetsFor(*loaded.main)) {
         if (!target.unusableName.empty()) {
@@ -280,7 +270,7 @@ bool CVKTABCreateCSV::WriteForms(const LoadedCountLog& loaded, const std::u16str
         CQVRNXCreateCSVFile writer(reporter_);
         if (writer.Run(request) == 0) {
             ++csvFiles_;
-            reporter_.Report(WrittenMessage(data_.GetFormType()), request.csvPath);
+            reporter_.Report(WrittenMessage(data_.formType), request.csvPath);
         } else {
             allWritten = false;
             reporter_.Report(msg::kTableCsvFailed, request.csvPath);

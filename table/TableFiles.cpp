@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/countlog/CountLogNames.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/PathRules.h"
@@ -16,12 +17,6 @@
 
 namespace qvrnx {
 namespace {
-
-bool IsCopyCountLog(std::u16string_view path) {
-    return path.size() >= kCopyCountLogSuffix.size() &&
-           platform::EqualsIgnoringCase(path.substr(path.size() - kCopyCountLogSuffix.size()),
-                                        kCopyCountLogSuffix);
-}
 
 void Enter(ProgramIdTable& table, std::u16string_view programId, std::u16string_view path,
            Reporter& reporter) {
@@ -46,18 +41,17 @@ std::vector<std::u16string> FoundReporting(FoundFiles found, bool& complete, Rep
 }  // namespace
 
 bool CollectCountLogFiles(CVKTABData& data, Reporter& reporter) {
-    CVKTABData::PathList& list = data.CountLogFiles();
+    CVKTABData::PathList& list = data.countLogFiles;
     list.clear();
     if (!data.IsFolderMode()) {
-        list.push_back(data.GetInputFile());
+        list.push_back(data.inputFile);
         return true;
     }
     bool complete = true;
-    for (std::u16string& path :
-         FoundReporting(FindFilesByExtension(data.GetInputFolder(),
-                                             {std::u16string(kCountLogExtension)}, true),
-                        complete, reporter)) {
-        if (!IsCopyCountLog(path)) {
+    for (std::u16string& path : FoundReporting(
+             FindFilesByExtension(data.inputFolder, {CountLogExtension().substr(1)}, true),
+             complete, reporter)) {
+        if (!IsCompanionPath(path)) {
             list.push_back(std::move(path));
         }
     }
@@ -66,14 +60,14 @@ bool CollectCountLogFiles(CVKTABData& data, Reporter& reporter) {
 
 bool CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                         Reporter& reporter) {
-    CVKTABData::PathList& list = data.SourceFiles();
+    CVKTABData::PathList& list = data.sourceFiles;
     list.clear();
     bool complete = true;
-    if (!data.GetSourceFile().empty()) {
-        list.push_back(data.GetSourceFile());
-    } else if (!data.GetSourceFolder().empty()) {
+    if (!data.sourceFile.empty()) {
+        list.push_back(data.sourceFile);
+    } else if (!data.sourceFolder.empty()) {
         list = FoundReporting(
-            FindFilesByExtension(data.GetSourceFolder(), {std::u16string(kSourceExtension)}, true),
+            FindFilesByExtension(data.sourceFolder, {std::u16string(kSourceExtension)}, true),
             complete, reporter);
     }
     if (!data.IsFolderMode()) {
@@ -81,7 +75,7 @@ bool CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_
     }
     for (const std::u16string& source : list) {
         const std::optional<std::u16string> programId =
-            ReadFirstProgramId(source, data.GetSourceEncoding(), workFolder, reporter);
+            ReadFirstProgramId(source, data.sourceEncoding, workFolder, reporter);
         if (programId) {
             Enter(table, *programId, source, reporter);
         }
@@ -91,19 +85,19 @@ bool CollectSourceFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_
 
 bool CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16string_view workFolder,
                            Reporter& reporter) {
-    CVKTABData::PathList& list = data.ExclusionFiles();
+    CVKTABData::PathList& list = data.exclusionFiles;
     list.clear();
     const std::u16string_view folder = ExclusionFolder(data);
     if (folder.empty()) {
         return true;
     }
-    const bool utf8 = data.GetCsvEncoding() == CVKTABData::kEncodingUtf8;
     bool complete = true;
     for (std::u16string& path :
          FoundReporting(FindFilesByExtension(folder, {std::u16string(kExclusionExtension)}, true),
                         complete, reporter)) {
         std::u16string programId;
-        const int result = ReadExceptionProgramId(path, utf8, workFolder, programId, reporter);
+        const int result =
+            ReadExceptionProgramId(path, data.csvEncoding, workFolder, programId, reporter);
         if (result == 0) {
             reporter.Report(msg::kNotAnExclusionFile);
         }
@@ -116,10 +110,10 @@ bool CollectExclusionFiles(CVKTABData& data, ProgramIdTable& table, std::u16stri
 }
 
 std::u16string_view ExclusionFolder(const CVKTABData& data) {
-    if (!data.GetExclusionInUse() || !data.IsFolderMode()) {
+    if (!data.exclusionInUse || !data.IsFolderMode()) {
         return {};
     }
-    return data.GetExclusionPath();
+    return data.exclusionPath;
 }
 
 }  // namespace qvrnx

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "table/ProgramIdTable.h"
 #include "table/TableData.h"
 

@@ -60,4 +60,8 @@ inline constexpr int kTableUsageLast = 30056;
 inline constexpr int kTableLogClosingFailed = 30060;
 inline constexpr int kTableLogClosingSucceeded = 30061;
 
+// Form texts that this library numbers its own way (the CSV writer's label ids).
+inline constexpr int kTableCsvCreationTimeLabel = 61215;
+inline constexpr int kTableCsvNoneValue = 20262;
+
 }  // namespace qvrnx::msg

@@ -5,13 +5,11 @@
 
 namespace qvrnx {
 
-inline constexpr std::u16string_view kCountLogSuffix = u".clg";
-inline constexpr std::u16string_view kCopyCountLogSuffix = u"___COPY.clg";
+// COUNTLOG file names are in core/countlog/CountLogNames.h.
 inline constexpr std::u16string_view kSourceSuffix = u".cob";
 inline constexpr std::u16string_view kCsvSuffix = u".csv";
 
 // Extensions (without the dot) of the files searched in folders.
-inline constexpr std::u16string_view kCountLogExtension = u"clg";
 inline constexpr std::u16string_view kSourceExtension = u"cob";
 inline constexpr std::u16string_view kExclusionExtension = u"end";
 

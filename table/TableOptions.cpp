@@ -1,8 +1,10 @@
 // TableOptions.cpp - reads and checks the table command's options.
 #include "table/TableOptions.h"
 
+#include "cli/OptionWords.h"
+#include "core/base/AsciiCase.h"
+#include "core/countlog/CountLogNames.h"
 #include "core/messages/MessageIds.h"
-#include "core/messages/OptionWords.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/text/ByteLength.h"
@@ -16,7 +18,7 @@ using Error = std::optional<Message>;
 
 bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
     return text.size() >= end.size() &&
-           platform::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+           EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 // A folder path without its trailing separator (the root keeps its one).
@@ -26,10 +28,6 @@ std::u16string WithoutTrailingSeparator(std::u16string_view path) {
         result.pop_back();
     }
     return result;
-}
-
-bool TooLong(std::u16string_view path) {
-    return GetByteLength(path) > kMaxNameBytes;
 }
 
 const OptionWords kOptionWords{u"/IF", u"/ID", u"/MR", u"/MK", u"/TI", u"/SF", u"/SD",  u"/IS",
@@ -79,7 +77,7 @@ class OptionReader {
             {u"/SHD", &OptionReader::Shd},         {u"/NOLOG", &OptionReader::NoLog},
         };
         for (const auto& [word, handler] : kHandlers) {
-            if (platform::EqualsIgnoringCase(argument, word)) {
+            if (EqualsIgnoringCase(argument, word)) {
                 return (this->*handler)();
             }
         }
@@ -94,14 +92,15 @@ class OptionReader {
         if (data_.IsFolderMode()) {
             return Fail(msg::kTableInputFolderConflict);
         }
-        if (!data_.GetSourceFolder().empty() || !data_.GetOutputFolder().empty()) {
+        if (!data_.sourceFolder.empty() || !data_.outputFolder.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        if (!platform::IsAbsolutePath(*value) || !EndsWithIgnoringCase(*value, kCountLogSuffix) ||
+        if (!platform::IsAbsolutePath(*value) ||
+            !EndsWithIgnoringCase(*value, CountLogExtension()) ||
             !platform::IsRegularFile(*value)) {
             return Fail(msg::kTableBadCountLogFile);
         }
-        data_.SetInputFile(platform::Canonicalize(*value));
+        data_.inputFile = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
@@ -113,40 +112,41 @@ class OptionReader {
         if (!value || !platform::IsAbsolutePath(*value)) {
             return Fail(msg::kTableBadInputFolder);
         }
-        if (TooLong(WithoutTrailingSeparator(*value))) {
+        if (ExceedsNameLimit(WithoutTrailingSeparator(*value))) {
             return Fail(msg::kTableNameTooLong, *value);
         }
         if (!platform::IsFolder(*value)) {
             return Fail(msg::kTableBadInputFolder);
         }
-        if (!data_.GetInputFile().empty()) {
+        if (!data_.inputFile.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        if (!data_.GetSourceFile().empty() || !data_.GetCsvFile().empty()) {
+        if (!data_.sourceFile.empty() || !data_.csvFile.empty()) {
             return Fail(msg::kTableInputFolderConflict);
         }
-        data_.SetInputFolder(platform::Canonicalize(*value));
+        data_.inputFolder = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
-    Error Form(int32_t type) {
-        if (data_.GetFormType() != CVKTABData::kFormUnset) {
+    Error Form(CsvFormType type) {
+        if (formGiven_) {
             return Fail(msg::kTableSecondFormOption);
         }
-        data_.SetFormType(type);
+        formGiven_ = true;
+        data_.formType = type;
         return std::nullopt;
     }
-    Error Cumulative() { return Form(CVKTABData::kFormCumulative); }
-    Error TestCaseList() { return Form(CVKTABData::kFormTestCaseList); }
+    Error Cumulative() { return Form(CsvFormType::Cumulative); }
+    Error TestCaseList() { return Form(CsvFormType::TestCaseList); }
     Error Individual() {
-        if (Error error = Form(CVKTABData::kFormIndividual)) {
+        if (Error error = Form(CsvFormType::Individual)) {
             return error;
         }
         const std::optional<std::u16string> name = TakeValue();
-        if (name && TooLong(*name)) {
+        if (name && ExceedsNameLimit(*name)) {
             return Fail(msg::kTestCaseNameTooLong);
         }
-        data_.SetTestCaseName(name.value_or(std::u16string()));
+        data_.testCaseName = name.value_or(std::u16string());
         return std::nullopt;
     }
 
@@ -162,7 +162,7 @@ class OptionReader {
             !platform::IsRegularFile(*value)) {
             return Fail(msg::kTableBadSourceFile);
         }
-        data_.SetSourceFile(platform::Canonicalize(*value));
+        data_.sourceFile = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
@@ -171,16 +171,16 @@ class OptionReader {
         if (!value || !platform::IsAbsolutePath(*value)) {
             return Fail(msg::kTableBadSourceFolder);
         }
-        if (TooLong(WithoutTrailingSeparator(*value))) {
+        if (ExceedsNameLimit(WithoutTrailingSeparator(*value))) {
             return Fail(msg::kTableNameTooLong, *value);
         }
         if (!platform::IsFolder(*value)) {
             return Fail(msg::kTableBadSourceFolder);
         }
-        if (!data_.GetInputFile().empty()) {
+        if (!data_.inputFile.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        data_.SetSourceFolder(platform::Canonicalize(*value));
+        data_.sourceFolder = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
@@ -200,10 +200,10 @@ class OptionReader {
         if (parts.folder.empty() || parts.name.empty()) {
             return Fail(msg::kTablePathSplitFailed, path);
         }
-        data_.SetCsvFile(path);
-        data_.SetCsvDrive(u"");
-        data_.SetCsvFolder(parts.folder);
-        data_.SetCsvName(parts.name);
+        data_.csvFile = path;
+        data_.csvDrive = u"";
+        data_.csvFolder = parts.folder;
+        data_.csvName = parts.name;
         return std::nullopt;
     }
 
@@ -212,61 +212,67 @@ class OptionReader {
         if (!value || !platform::IsAbsolutePath(*value)) {
             return Fail(msg::kTableBadOutputFolder, value.value_or(std::u16string()));
         }
-        if (TooLong(WithoutTrailingSeparator(*value))) {
+        if (ExceedsNameLimit(WithoutTrailingSeparator(*value))) {
             return Fail(msg::kTableNameTooLong, *value);
         }
         if (platform::PathExists(*value) && !platform::IsFolder(*value)) {
             return Fail(msg::kTableBadOutputFolder, value.value_or(std::u16string()));
         }
-        if (!data_.GetInputFile().empty()) {
+        if (!data_.inputFile.empty()) {
             return Fail(msg::kTableInputFileConflict);
         }
-        data_.SetOutputFolder(platform::Canonicalize(*value));
+        data_.outputFolder = platform::Canonicalize(*value);
         return std::nullopt;
     }
 
-    Error Encoding(bool source, int32_t encoding) {
-        const int32_t current = source ? data_.GetSourceEncoding() : data_.GetCsvEncoding();
-        if (current != CVKTABData::kEncodingUnset) {
+    // Sets the encoding of the sources or of the CSV files, each at most once.
+    Error Encoding(bool source, TextEncoding encoding) {
+        bool& given = source ? sourceEncodingGiven_ : csvEncodingGiven_;
+        if (given) {
             return Fail(source ? msg::kTableSourceEncodingTwice : msg::kTableCsvEncodingTwice);
         }
-        source ? data_.SetSourceEncoding(encoding) : data_.SetCsvEncoding(encoding);
+        given = true;
+        (source ? data_.sourceEncoding : data_.csvEncoding) = encoding;
         return std::nullopt;
     }
-    Error SourceShiftJis() { return Encoding(true, CVKTABData::kEncodingShiftJis); }
-    Error SourceUtf8() { return Encoding(true, CVKTABData::kEncodingUtf8); }
-    Error CsvShiftJis() { return Encoding(false, CVKTABData::kEncodingShiftJis); }
-    Error CsvUtf8() { return Encoding(false, CVKTABData::kEncodingUtf8); }
+    Error SourceShiftJis() { return Encoding(true, TextEncoding::ShiftJis); }
+    Error SourceUtf8() { return Encoding(true, TextEncoding::Utf8); }
+    Error CsvShiftJis() { return Encoding(false, TextEncoding::ShiftJis); }
+    Error CsvUtf8() { return Encoding(false, TextEncoding::Utf8); }
 
     Error Exclusion() {
-        data_.SetExclusionInUse(1);
-        data_.SetExclusionPath(TakeValue().value_or(std::u16string()));
+        data_.exclusionInUse = true;
+        data_.exclusionPath = TakeValue().value_or(std::u16string());
         return std::nullopt;
     }
     Error Shd() {
-        data_.SetShdFlag(1);
+        data_.shdGiven = true;
         return std::nullopt;
     }
     Error NoLog() {
-        data_.SetNoLog(true);
+        data_.noLog = true;
         return std::nullopt;
     }
 
     const std::vector<std::u16string>& arguments_;
     CVKTABData& data_;
     size_t index_ = 0;
+    // A form and each encoding may be chosen once.
+    bool formGiven_ = false;
+    bool sourceEncodingGiven_ = false;
+    bool csvEncodingGiven_ = false;
 };
 
 Error ValidateExclusionPath(const CVKTABData& data) {
-    const std::u16string& path = data.GetExclusionPath();
-    if (!data.GetExclusionInUse() || path.empty()) {
+    const std::u16string& path = data.exclusionPath;
+    if (!data.exclusionInUse || path.empty()) {
         return std::nullopt;
     }
     if (!data.IsFolderMode()) {
         return platform::IsRegularFile(path) ? Error{}
                                              : Fail(msg::kTableExclusionFileNotFound, path);
     }
-    if (TooLong(WithoutTrailingSeparator(path))) {
+    if (ExceedsNameLimit(WithoutTrailingSeparator(path))) {
         return Fail(msg::kTableNameTooLong, path);
     }
     return platform::IsFolder(path) ? Error{} : Fail(msg::kTableExclusionFolderNotFound, path);
@@ -280,7 +286,7 @@ bool IsOptionWord(std::u16string_view argument) {
 
 bool HasNoLogOption(const std::vector<std::u16string>& arguments) {
     for (const std::u16string& argument : arguments) {
-        if (platform::EqualsIgnoringCase(argument, u"/NOLOG")) {
+        if (EqualsIgnoringCase(argument, u"/NOLOG")) {
             return true;
         }
     }
@@ -293,23 +299,14 @@ std::optional<Message> ParseTableOptions(const std::vector<std::u16string>& argu
 }
 
 std::optional<Message> ValidateTableOptions(CVKTABData& data) {
-    if (data.GetInputFile().empty() && !data.IsFolderMode()) {
+    if (data.inputFile.empty() && !data.IsFolderMode()) {
         return Fail(msg::kTableNoInput);
     }
-    if (!data.IsFolderMode() && EndsWithIgnoringCase(data.GetInputFile(), kCopyCountLogSuffix)) {
+    if (!data.IsFolderMode() && IsCompanionPath(data.inputFile)) {
         return Fail(msg::kTableBadCountLogFile);
     }
     if (Error error = ValidateExclusionPath(data)) {
         return error;
-    }
-    if (data.GetSourceEncoding() == CVKTABData::kEncodingUnset) {
-        data.SetSourceEncoding(CVKTABData::kEncodingShiftJis);
-    }
-    if (data.GetCsvEncoding() == CVKTABData::kEncodingUnset) {
-        data.SetCsvEncoding(CVKTABData::kEncodingShiftJis);
-    }
-    if (data.GetFormType() == CVKTABData::kFormUnset) {
-        data.SetFormType(CVKTABData::kFormCumulative);
     }
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "table/TableData.h"
 
 namespace qvrnx {
@@ -24,8 +24,8 @@ std::optional<Message> ParseTableOptions(const std::vector<std::u16string>& argu
                                          CVKTABData& data);
 
 // The checks after the options: "/IF" or "/ID" given, no COPY-phrase COUNTLOG as "/IF", the
-// "/EX" path of the mode. Then fills in the defaults: Shift-JIS for both encodings and the
-// cumulative form when no form option was given. Returns the first error, or nothing.
+// "/EX" path of the mode. Without their options the encodings stay Shift-JIS and the form the
+// cumulative form. Returns the first error, or nothing.
 std::optional<Message> ValidateTableOptions(CVKTABData& data);
 
 }  // namespace qvrnx

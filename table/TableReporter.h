@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "table/TableLog.h"
 
 namespace qvrnx {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "core/base/Unicode.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {

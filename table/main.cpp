@@ -1,5 +1,5 @@
 // main.cpp - QVK7TT64, the table command: start-up and exit code.
-#include "core/messages/CommandStartUp.h"
+#include "cli/CommandStartUp.h"
 #include "table/TableCommand.h"
 
 int main(int argc, char** argv) {

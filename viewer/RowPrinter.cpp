@@ -87,7 +87,8 @@ int PrintTreeListRows(const CNewTreeListCtrl& tree, const QFont& font, QPagedPai
         painter.setFont(bold);
         painter.setPen(Qt::black);
         writeCells(0, headings);
-        painter.drawLine(0, rowHeight + rowHeight / 4, static_cast<int>(std::min<qreal>(total, page.width())),
+        painter.drawLine(0, rowHeight + rowHeight / 4,
+                         static_cast<int>(std::min<qreal>(total, page.width())),
                          rowHeight + rowHeight / 4);
         const size_t first = static_cast<size_t>(pageIndex) * static_cast<size_t>(rowsPerPage);
         const size_t last = std::min(all.size(), first + static_cast<size_t>(rowsPerPage));
@@ -106,9 +107,10 @@ int PrintTreeListRows(const CNewTreeListCtrl& tree, const QFont& font, QPagedPai
         }
         painter.setFont(normal);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, page.height() - rowHeight, page.width(), rowHeight),
-                         Qt::AlignHCenter | Qt::AlignVCenter,
-                         ResourceChain::Format(viewer_text::kPageNumber, QString::number(pageIndex + 1)));
+        painter.drawText(
+            QRect(0, page.height() - rowHeight, page.width(), rowHeight),
+            Qt::AlignHCenter | Qt::AlignVCenter,
+            ResourceChain::Format(viewer_text::kPageNumber, QString::number(pageIndex + 1)));
     }
     painter.end();
     return pages;

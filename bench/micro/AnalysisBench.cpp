@@ -12,7 +12,7 @@ namespace qvrnx::bench {
 namespace {
 
 constexpr int32_t kLines = 50000;
-constexpr int32_t kSequenceMode = 1;
+constexpr AccumulationMode kSequenceMode = AccumulationMode::Number;
 
 struct AnalysisInput {
     std::u16string folder;
@@ -37,7 +37,7 @@ AnalysisInput PrepareSource(const benchmark::State& state) {
 void Configure(CQVRNXAnalyzeCobol& analysis, const AnalysisInput& input,
                const benchmark::State& state) {
     analysis.SetWorkFolder(input.workFolder);
-    analysis.SetSourceEncoding(static_cast<int32_t>(state.range(0)));
+    analysis.SetSourceEncoding(state.range(0) != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
 }
 
 void BM_AnalyzeSource(benchmark::State& state) {

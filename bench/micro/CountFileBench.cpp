@@ -25,7 +25,7 @@ void BM_ReadCountFile(benchmark::State& state) {
         DiscardingReporter reporter;
         CQVRNXSysCount reader(reporter);
         reader.SetWorkFolder(workFolder);
-        reader.SetSourceIsUtf8(utf8 ? 1 : 0);
+        reader.SetSourceEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
         reader.SetCopyWordMode(static_cast<int32_t>(state.range(1)));
         if (reader.ReadCountFile(file.path) != CQVRNXSysCount::kReadOk ||
             reader.MergeRepeatedPrograms() != 0) {

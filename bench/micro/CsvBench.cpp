@@ -31,9 +31,9 @@ void BM_CumulativeCsvForm(benchmark::State& state) {
     request.csvPath = folder + u"/MR_BP000001.csv";
     request.sourcePath = sourcePath;
     request.workFolder = workFolder;
-    request.csvIsUtf8 = state.range(0) != 0;
-    request.labels = CsvLabelIds::Table();
-    request.reportsWorkingCopyFailure = false;
+    request.csvEncoding = state.range(0) != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
+    request.labels = {61215, 20262};  // the table command's label ids
+    request.sourceCopyFailure = WorkingCopyFailureReport::ConverterMessageOnly;
     request.uiLanguage = kEnglish;
     request.userLanguage = kEnglish;
     request.creationTime = platform::LocalTime{2026, 12, 12, 9, 0, 0, 0};

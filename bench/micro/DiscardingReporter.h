@@ -2,7 +2,7 @@
 // benchmark can tell that the code under measurement reported a failure.
 #pragma once
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx::bench {
 

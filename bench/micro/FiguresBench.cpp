@@ -3,7 +3,7 @@
 
 #include "bench/micro/BenchFiles.h"
 #include "bench/micro/DiscardingReporter.h"
-#include "core/figures/MergeAllTestCase.h"
+#include "core/merge/MergeAllTestCase.h"
 
 namespace qvrnx::bench {
 namespace {

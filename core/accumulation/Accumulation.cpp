@@ -10,12 +10,13 @@
 #include <new>
 #include <type_traits>
 
-#include "core/accumulation/LineMerge.h"
+#include "core/base/CoreErrors.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/errors/CoreErrors.h"
-#include "core/messages/CountLogNameIds.h"
+#include "core/countlog/CountLogNames.h"
+#include "core/merge/LineMerge.h"
+#include "core/merge/UnitMerge.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -23,11 +24,6 @@
 
 namespace qvrnx {
 namespace {
-
-constexpr int32_t kCreateModeNew = 1;
-constexpr int32_t kModeNumber = 1;
-constexpr std::u16string_view kDefaultCountLogExtension = u".clg";
-constexpr std::u16string_view kDefaultCopyCountLogSuffix = u"___COPY.clg";
 
 // --- Programs.
 
@@ -83,12 +79,12 @@ int CQVRNXAccumulation::MergeTestCase(CQVRNXProgramInfCopyWord& program) {
 }
 
 int CQVRNXAccumulation::MergeUnits(CQVRNXTestCaseInf& newTestCase, CQVRNXTestCaseInf& existing,
-                                   int32_t mode) {
+                                   AccumulationMode mode) {
     return MergeUnitsOf(newTestCase, existing, mode);
 }
 
 int CQVRNXAccumulation::MergeUnits(CQVRNXTestCaseInfCopyWord& newTestCase,
-                                   CQVRNXTestCaseInfCopyWord& existing, int32_t mode) {
+                                   CQVRNXTestCaseInfCopyWord& existing, AccumulationMode mode) {
     return MergeUnitsOf(newTestCase, existing, mode);
 }
 
@@ -140,7 +136,7 @@ void CQVRNXAccumulation::RunList(Programs& programs) {
 
 template <class Program>
 bool CQVRNXAccumulation::FileProgram(Program& program) {
-    if (program.GetCreateMode() == kCreateModeNew) {
+    if (CreateModeOf(program.GetCreateMode()) == CreateMode::New) {
         KeepOnlyNewTestCase(program);
     } else if (MergeTestCaseOf(program) == 0) {
         if (message_ != 0) {
@@ -186,12 +182,9 @@ void CQVRNXAccumulation::RemoveStaleCompanion(const CQVRNXProgramInf& program) {
 
 std::u16string CQVRNXAccumulation::CountLogPath(std::u16string_view programName,
                                                 bool companion) const {
-    const int id = companion ? msg::kCopyCountLogSuffix : msg::kCountLogExtension;
-    std::u16string ending = Catalogue().Text(id);
-    if (ending.empty()) {
-        ending = companion ? kDefaultCopyCountLogSuffix : kDefaultCountLogExtension;
-    }
-    return platform::JoinPath(reader_.GetCountLogFolder(), std::u16string(programName) + ending);
+    const std::u16string& folder = reader_.GetCountLogFolder();
+    return companion ? CompanionPath(folder, programName)
+                     : qvrnx::CountLogPath(folder, programName);
 }
 
 template <class Program>
@@ -223,7 +216,7 @@ int CQVRNXAccumulation::MergeTestCaseOf(Program& program) {
         return Fail(msg::kInternalError);
     }
 
-    const int32_t mode = program.GetAccumulationMode();
+    const AccumulationMode mode = AccumulationModeOf(program.GetAccumulationMode());
     if (sameName != nullptr) {
         if (sameName->GetProgramUnitCount() != newTestCase->GetProgramUnitCount()) {
             return Fail(msg::kProgramCountMismatch);
@@ -258,44 +251,11 @@ int CQVRNXAccumulation::MergeTestCaseOf(Program& program) {
 }
 
 template <class TestCase>
-int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing, int32_t mode) {
-    int32_t inserted = 0;
-    int32_t deleted = 0;
-    const auto& newUnits = newTestCase.GetProgramUnits();
-    const auto& existingUnits = existing.GetProgramUnits();
-    auto added = newUnits.begin();
-    auto kept = existingUnits.begin();
-    for (; added != newUnits.end() && kept != existingUnits.end(); ++added, ++kept) {
-        auto& newUnit = **added;
-        auto& existingUnit = **kept;
-        if (newUnit.GetUnitName() != existingUnit.GetUnitName()) {
-            return Fail(msg::kProgramNameMismatch);
-        }
-        if (newUnit.GetProcedureDivisionLine() != existingUnit.GetProcedureDivisionLine()) {
-            return Fail(msg::kProcedureLineMismatch);
-        }
-        if (mode != kModeNumber) {
-            if (AddCountsStrictOf(existingUnit, newUnit) == 0) {
-                return 0;
-            }
-        } else if (checkOnly_ == 0) {
-            int32_t unitInserted = 0;
-            int32_t unitDeleted = 0;
-            MergeLinesByNumberOf(newUnit, existingUnit, unitInserted, unitDeleted);
-            inserted += unitInserted;
-            deleted += unitDeleted;
-        }
-    }
-    if (checkOnly_ != 0) {
-        return 1;
-    }
-    existing.SetLastDate(newTestCase.GetLastDate());
-    existing.SetLastTime(newTestCase.GetLastTime());
-    if (mode == kModeNumber) {
-        existing.SetInsertedLines(inserted);
-        existing.SetDeletedLines(deleted);
-    }
-    return 1;
+int CQVRNXAccumulation::MergeUnitsOf(TestCase& newTestCase, TestCase& existing,
+                                     AccumulationMode mode) {
+    const MergeStep step = checkOnly_ != 0 ? MergeStep::CheckOnly : MergeStep::AddCounts;
+    const int messageId = MergeTestCaseInto(existing, newTestCase, mode, step);
+    return messageId == 0 ? 1 : Fail(messageId);
 }
 
 template <class Unit>

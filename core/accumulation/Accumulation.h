@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "core/model/RecordModes.h"
 
 namespace qvrnx {
 
@@ -34,9 +35,10 @@ class CQVRNXAccumulation {
 
     // Merges the units of the new test case into those of the existing one: 1, or 0 with the
     // message set.
-    int MergeUnits(CQVRNXTestCaseInf& newTestCase, CQVRNXTestCaseInf& existing, int32_t mode);
+    int MergeUnits(CQVRNXTestCaseInf& newTestCase, CQVRNXTestCaseInf& existing,
+                   AccumulationMode mode);
     int MergeUnits(CQVRNXTestCaseInfCopyWord& newTestCase, CQVRNXTestCaseInfCopyWord& existing,
-                   int32_t mode);
+                   AccumulationMode mode);
 
     // NONUMBER: the line structure must be identical; counts are summed. 1, or 0 with the
     // message set.
@@ -72,7 +74,7 @@ class CQVRNXAccumulation {
     template <class Program>
     int MergeTestCaseOf(Program& program);
     template <class TestCase>
-    int MergeUnitsOf(TestCase& newTestCase, TestCase& existing, int32_t mode);
+    int MergeUnitsOf(TestCase& newTestCase, TestCase& existing, AccumulationMode mode);
     template <class Unit>
     int AddCountsStrictOf(Unit& existing, Unit& newUnit);
     template <class Unit>

@@ -5,10 +5,10 @@
 #include <new>
 
 #include "core/analysis/CobolSourceScanner.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/WorkFileLineReader.h"
+#include "core/text/WorkFileLines.h"
 #include "core/text/WorkFiles.h"
 
 namespace qvrnx {
@@ -19,9 +19,8 @@ CQVRNXAnalyzeCobol::CQVRNXAnalyzeCobol(Reporter& reporter) : reporter_(reporter)
 int CQVRNXAnalyzeCobol::AnalyzeSource(std::u16string_view sourcePath) {
     WorkFileRemover workingCopy;
     try {
-        if (!ReadAsUtf16(sourcePath, sourceEncoding_ != 0, workFolder_, reporter_,
-                         workingCopy.path)) {
-            if (reportsWorkingCopyFailure_) {
+        if (!ReadAsUtf16(sourcePath, sourceEncoding_, workFolder_, reporter_, workingCopy.path)) {
+            if (workingCopyFailureReport_ == WorkingCopyFailureReport::AlsoSourceReadError) {
                 reporter_.Report(msg::kSourceReadError, std::u16string(sourcePath));
             }
             return -1;
@@ -35,24 +34,24 @@ int CQVRNXAnalyzeCobol::AnalyzeSource(std::u16string_view sourcePath) {
 
 int CQVRNXAnalyzeCobol::ScanWorkingCopy(std::u16string_view sourcePath,
                                         const std::u16string& workPath) {
-    WorkFileLineReader reader;
-    if (const int error = reader.Open(workPath)) {
+    WorkFileLines lines;
+    if (const int error = lines.Open(workPath)) {
         reporter_.Report(msg::kSourceOpenError, workPath, FileCauseText(error));
         return -1;
     }
     CobolSourceScanner scanner(programs_);
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (lines.ReadLine(line)) {
         if (!line.empty() && line.back() == u'\r') {
             line.pop_back();
         }
         scanner.TakeLine(line);
     }
-    if (reader.Error() != 0) {
+    if (lines.Error() != 0) {
         // The reading stops here; the checks below decide the outcome as at the end of file.
-        reporter_.Report(msg::kSourceReadFileError, workPath, FileCauseText(reader.Error()));
+        reporter_.Report(msg::kSourceReadFileError, workPath, FileCauseText(lines.Error()));
     }
-    reader.Close();
+    lines.Close();
     if (!scanner.ProgramSeen()) {
         reporter_.Report(msg::kSourceNoProgramId, std::u16string(sourcePath));
         return -1;

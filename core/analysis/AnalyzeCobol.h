@@ -9,10 +9,17 @@
 #include <string_view>
 
 #include "core/analysis/CobolProgramInf.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
+#include "core/model/RecordModes.h"
 #include "core/model/TestCaseInf.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
+
+// What AnalyzeSource reports when the working copy of a source cannot be made, after the
+// converter has reported why: also 10066 with the source path, or nothing more. Each front end
+// hands over the policy it shows its users.
+enum class WorkingCopyFailureReport { AlsoSourceReadError, ConverterMessageOnly };
 
 class CQVRNXAnalyzeCobol {
   public:
@@ -29,10 +36,10 @@ class CQVRNXAnalyzeCobol {
     // Reads the source and builds its programs: 0, or -1 after the failure was reported.
     int AnalyzeSource(std::u16string_view sourcePath);
 
-    // Copies the run counts of `testCase` onto the analysed lines. `sequenceMode` nonzero: the
-    // COUNTLOG holds sequence numbers (NUMBER), else line numbers. Returns kAttached or the
-    // reason it could not, after reporting 10034, 10035 or 10036.
-    int AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32_t sequenceMode);
+    // Copies the run counts of `testCase` onto the analysed lines: by sequence number when the
+    // COUNTLOG is in NUMBER mode, else by line number. Returns kAttached or the reason it could
+    // not, after reporting 10034, 10035 or 10036.
+    int AttachRunCounts(const CQVRNXTestCaseInf& testCase, AccumulationMode mode);
 
     // Deletes every analysed program.
     void RemoveAllPrograms() { programs_.clear(); }
@@ -40,11 +47,10 @@ class CQVRNXAnalyzeCobol {
     const Programs& GetPrograms() const { return programs_; }
 
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
-    // 0 = Shift-JIS, any other value UTF-8.
-    void SetSourceEncoding(int32_t encoding) { sourceEncoding_ = encoding; }
-    // The GUI reports 10066 after a failed working copy; the table command leaves it to the
-    // converter's own message.
-    void SetReportsWorkingCopyFailure(bool reports) { reportsWorkingCopyFailure_ = reports; }
+    void SetSourceEncoding(TextEncoding encoding) { sourceEncoding_ = encoding; }
+    void SetWorkingCopyFailureReport(WorkingCopyFailureReport report) {
+        workingCopyFailureReport_ = report;
+    }
 
   private:
     // Builds the programs from the working copy `workPath` of `sourcePath`.
@@ -52,13 +58,14 @@ class CQVRNXAnalyzeCobol {
     // Checks one analysed program against one COUNTLOG unit and copies the unit's run counts
     // onto its lines: kAttached, or the reason it could not, after reporting it.
     int AttachUnit(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramInf& unit,
-                   int32_t sequenceMode);
+                   AccumulationMode mode);
 
     Reporter& reporter_;
     Programs programs_;
     std::u16string workFolder_;
-    int32_t sourceEncoding_ = 0;
-    bool reportsWorkingCopyFailure_ = true;
+    TextEncoding sourceEncoding_ = TextEncoding::ShiftJis;
+    WorkingCopyFailureReport workingCopyFailureReport_ =
+        WorkingCopyFailureReport::AlsoSourceReadError;
 };
 
 }  // namespace qvrnx

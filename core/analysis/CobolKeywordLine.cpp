@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/base/AsciiCase.h"
+
 namespace qvrnx {
 namespace {
 
@@ -41,16 +43,6 @@ class TokenCursor {
     std::u16string_view rest_;
 };
 
-char16_t UpperAscii(char16_t unit) {
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
-}
-
-bool IsKeyword(std::u16string_view token, std::u16string_view keyword) {
-    return token.size() == keyword.size() &&
-           std::equal(token.begin(), token.end(), keyword.begin(),
-                      [](char16_t a, char16_t b) { return UpperAscii(a) == UpperAscii(b); });
-}
-
 size_t NonZeroBytes(char16_t unit) {
     return static_cast<size_t>((unit & 0xFF) != 0) + static_cast<size_t>((unit >> 8) != 0);
 }
@@ -85,7 +77,7 @@ std::u16string WithoutQuotes(std::u16string_view name) {
 std::u16string ProgramNameAfter(std::u16string_view second, TokenCursor& tokens) {
     std::u16string_view name = second;
     const auto third = tokens.Next(kBlanks);
-    if (third && IsKeyword(*third, u"AS")) {
+    if (third && EqualsIgnoringCase(*third, u"AS")) {
         if (const auto fourth = tokens.Next(kBlanksAndStops)) {
             name = *fourth;
         }
@@ -123,12 +115,13 @@ CobolKeywordLine ReadKeywordLine(std::u16string_view line) {
     if (!first || !second) {
         return result;
     }
-    if (IsKeyword(*first, u"PROGRAM-ID")) {
+    if (EqualsIgnoringCase(*first, u"PROGRAM-ID")) {
         result.keyword = CobolKeyword::ProgramId;
         result.programName = ProgramNameAfter(*second, tokens);
-    } else if (IsKeyword(*first, u"PROCEDURE") && IsKeyword(*second, u"DIVISION")) {
+    } else if (EqualsIgnoringCase(*first, u"PROCEDURE") &&
+               EqualsIgnoringCase(*second, u"DIVISION")) {
         result.keyword = CobolKeyword::ProcedureDivision;
-    } else if (IsKeyword(*first, u"END") && IsKeyword(*second, u"PROGRAM")) {
+    } else if (EqualsIgnoringCase(*first, u"END") && EqualsIgnoringCase(*second, u"PROGRAM")) {
         result.keyword = CobolKeyword::EndProgram;
     }
     return result;

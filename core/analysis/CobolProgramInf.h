@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qvrnx {
 
@@ -18,6 +19,9 @@ class CQVRNXCobolLineInf {
     // The text from column 7 on (indicator column included), without the line end.
     const std::u16string& GetSourceText() const { return sourceText_; }
     void SetSourceText(std::u16string_view text) { sourceText_ = text; }
+    // Hands the text over and leaves the line without it (for a model that takes the lines of
+    // an analysis it owns).
+    std::u16string ReleaseSourceText() { return std::move(sourceText_); }
     // The number in columns 1 to 6; 0 when there is none.
     int32_t GetSequenceNumber() const { return sequenceNumber_; }
     void SetSequenceNumber(int32_t number) { sequenceNumber_ = number; }

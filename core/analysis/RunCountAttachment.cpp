@@ -2,30 +2,14 @@
 // against one COUNTLOG test case and copies its run counts onto the source lines.
 #include "core/analysis/AnalyzeCobol.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <cstdint>
 
+#include "core/base/AsciiCase.h"
+#include "core/base/DecimalText.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
-
-char16_t UpperAscii(char16_t unit) {
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
-}
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
-std::u16string DecimalText(long long value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld", value);
-    return Utf8ToUtf16(text);
-}
 
 // "%s %d": a program name and a line or sequence number.
 std::u16string NameAndNumber(std::u16string_view name, int32_t number) {
@@ -34,8 +18,8 @@ std::u16string NameAndNumber(std::u16string_view name, int32_t number) {
 
 // The number by which a source line is matched: its sequence number when the COUNTLOG holds
 // sequence numbers, else its physical line number.
-int32_t MatchNumber(const CQVRNXCobolLineInf& line, int32_t sequenceMode) {
-    return sequenceMode != 0 ? line.GetSequenceNumber() : line.GetLineNumber();
+int32_t MatchNumber(const CQVRNXCobolLineInf& line, AccumulationMode mode) {
+    return mode == AccumulationMode::Number ? line.GetSequenceNumber() : line.GetLineNumber();
 }
 
 // Lines up the source lines with the unit's counted lines as a merge join over two ascending
@@ -47,12 +31,12 @@ int32_t MatchNumber(const CQVRNXCobolLineInf& line, int32_t sequenceMode) {
 // has waited, would leave every later line without its count as soon as the COUNTLOG names
 // a line that the source lacks.)
 void LineUpRunCounts(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramInf& unit,
-                     int32_t sequenceMode) {
+                     AccumulationMode mode) {
     const auto& counted = unit.GetLines();
     auto cursor = counted.begin();
     for (auto& line : program.GetLines()) {
         line->SetRunCount(CQVRNXLineInf::kNoRunCount);
-        const int32_t number = MatchNumber(*line, sequenceMode);
+        const int32_t number = MatchNumber(*line, mode);
         while (cursor != counted.end() && cursor->GetLineNumber() < number) {
             ++cursor;
         }
@@ -65,18 +49,18 @@ void LineUpRunCounts(CQVRNXCobolProgramInf& program, const CQVRNXInSideProgramIn
 
 }  // namespace
 
-int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32_t sequenceMode) {
+int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, AccumulationMode mode) {
     const int32_t unitCount = testCase.GetProgramUnitCount();
     if (unitCount != static_cast<int64_t>(programs_.size())) {
         reporter_.Report(msg::kSourceProgramCountMismatch, DecimalText(unitCount),
-                         DecimalText(static_cast<long long>(programs_.size())));
+                         DecimalText(static_cast<int64_t>(programs_.size())));
         return kProgramCountDiffers;
     }
     const auto& units = testCase.GetProgramUnits();
     auto unit = units.begin();
     for (auto program = programs_.begin(); program != programs_.end() && unit != units.end();
          ++program, ++unit) {
-        const int result = AttachUnit(**program, **unit, sequenceMode);
+        const int result = AttachUnit(**program, **unit, mode);
         if (result != kAttached) {
             return result;
         }
@@ -85,21 +69,21 @@ int CQVRNXAnalyzeCobol::AttachRunCounts(const CQVRNXTestCaseInf& testCase, int32
 }
 
 int CQVRNXAnalyzeCobol::AttachUnit(CQVRNXCobolProgramInf& program,
-                                   const CQVRNXInSideProgramInf& unit, int32_t sequenceMode) {
-    if (!EqualIgnoringCase(unit.GetUnitName(), program.GetProgramName())) {
+                                   const CQVRNXInSideProgramInf& unit, AccumulationMode mode) {
+    if (!EqualsIgnoringCase(unit.GetUnitName(), program.GetProgramName())) {
         reporter_.Report(msg::kSourceProgramIdMismatch, unit.GetUnitName(),
                          program.GetProgramName());
         return kProgramNameDiffers;
     }
-    const int32_t header = sequenceMode != 0 ? program.GetProcedureDivisionSequence()
-                                             : program.GetProcedureDivisionLine();
+    const int32_t header = mode == AccumulationMode::Number ? program.GetProcedureDivisionSequence()
+                                                            : program.GetProcedureDivisionLine();
     if (header != unit.GetProcedureDivisionLine()) {
         reporter_.Report(msg::kSourceProcedureLineMismatch,
                          NameAndNumber(unit.GetUnitName(), unit.GetProcedureDivisionLine()),
                          NameAndNumber(program.GetProgramName(), header));
         return kProcedureDivisionDiffers;
     }
-    LineUpRunCounts(program, unit, sequenceMode);
+    LineUpRunCounts(program, unit, mode);
     return kAttached;
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/countfile/CountFileLine.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
 void CopyWordTreeBuilder::AddRow(std::u16string_view row, std::u16string_view lineNumberField,
                                  const CQVRNXProgramInf& program,
@@ -38,4 +38,4 @@ void CopyWordTreeBuilder::StartUnit(const CQVRNXInSideProgramInf& unit) {
         unit.GetUnitName(), unit.GetProcedureDivisionLine()));
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

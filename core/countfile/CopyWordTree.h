@@ -7,7 +7,7 @@
 
 #include "core/model/ProgramInf.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
 // In COPY-phrase mode every COPY row becomes a CopyWord line. A new CopyWord program (with its
 // test case) is started whenever the program record of the normal tree changes, and a new
@@ -45,4 +45,4 @@ class CopyWordTreeBuilder {
     CQVRNXInSideProgramInfCopyWord* unit_ = nullptr;
 };
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

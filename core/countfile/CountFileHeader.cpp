@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/countfile/CountFileReader.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 void ReportWithCause(int messageId, std::u16string_view countFileName, FileCause cause,
@@ -26,7 +26,7 @@ void ReportCountFileError(int messageId, std::u16string_view countFileName, int 
 
 CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view countFileName,
                             Reporter& reporter) {
-    CountFileReader reader;
+    CountFileLines reader;
     if (const int error = reader.Open(workPath)) {
         ReportCountFileError(msg::kCountFileOpenError, countFileName, error, reporter);
         return CountHeader::None;
@@ -43,4 +43,4 @@ CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view co
     return HeaderOf(firstLine);
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
+#include "core/base/Reporter.h"
 #include "core/countfile/CountFileLine.h"
-#include "core/messages/Reporter.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
 // Opens the working copy `workPath` and tests its first line against the header texts.
 // CountHeader::None also when the copy cannot be opened (reported as 10049) or read (10050),
@@ -20,4 +20,4 @@ CountHeader ReadCountHeader(std::u16string_view workPath, std::u16string_view co
 void ReportCountFileError(int messageId, std::u16string_view countFileName, int error,
                           Reporter& reporter);
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -5,7 +5,7 @@
 #include <array>
 #include <limits>
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 struct HeaderText {
@@ -238,4 +238,4 @@ int32_t ParseInteger(std::u16string_view text) {
     return static_cast<int32_t>(DigitsValue(text, std::numeric_limits<int32_t>::max()));
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

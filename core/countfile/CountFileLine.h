@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
 // Which header text the first line of a file carries.
 enum class CountHeader { None, Standard, Xcobol };
@@ -89,4 +89,4 @@ int32_t ParseLineNumber(std::u16string_view field);
 // there are none. Values beyond the 32-bit range are held at its limits.
 int32_t ParseInteger(std::u16string_view text);
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

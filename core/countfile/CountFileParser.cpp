@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/countfile/CountFileLine.h"
-#include "core/countfile/CountFileReader.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 constexpr std::u16string_view kDateKeyword = u"DATE";
@@ -26,7 +26,7 @@ CountFileParser::CountFileParser(Programs& programs, CopyWordPrograms& copyWordP
       reporter_(reporter),
       copyWordTree_(copyWordPrograms) {}
 
-int CountFileParser::Parse(CountFileReader& reader) {
+int CountFileParser::Parse(CountFileLines& reader) {
     std::u16string line;
     while (reader.ReadLine(line)) {
         if (!HandleLine(reader, line)) {
@@ -37,7 +37,7 @@ int CountFileParser::Parse(CountFileReader& reader) {
 }
 
 // False on a format error.
-bool CountFileParser::HandleLine(CountFileReader& reader, const std::u16string& line) {
+bool CountFileParser::HandleLine(CountFileLines& reader, const std::u16string& line) {
     if (IsPageHeaderLine(line)) {
         StartProgram(line);
         return true;
@@ -133,7 +133,7 @@ void CountFileParser::DiscardUnlistedProgram() {
 }
 
 // Reads the rows after an opening separator; false on a format error.
-bool CountFileParser::ReadStatementTable(CountFileReader& reader) {
+bool CountFileParser::ReadStatementTable(CountFileLines& reader) {
     int32_t previousLineNumber = 0;
     std::u16string row;
     while (true) {
@@ -167,7 +167,7 @@ bool CountFileParser::ReadStatementTable(CountFileReader& reader) {
 
 // The line after a closing separator is passed over; when it is blank, so is everything up to
 // and including the next separator.
-void CountFileParser::CloseStatementTable(CountFileReader& reader) {
+void CountFileParser::CloseStatementTable(CountFileLines& reader) {
     std::u16string next;
     if (reader.ReadLine(next) && TrimLeadingWhiteSpace(next).empty()) {
         reader.SkipToSeparator();
@@ -235,4 +235,4 @@ int CountFileParser::FormatError() {
     return kFormatError;
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Reporter.h"
 #include "core/countfile/CopyWordTree.h"
-#include "core/messages/Reporter.h"
 #include "core/model/ProgramInf.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
-class CountFileReader;
+class CountFileLines;
 
 // One pass over an open working copy. Page header lines start program records, section lines
 // name and list them, and statement tables fill them with units and lines; in COPY-phrase
@@ -34,18 +34,18 @@ class CountFileParser {
     // Reads `reader` to its end: kOk, kFailed (no program section or no line, reported as
     // 10047 or 10046) or kFormatError (reported as 10043). Read faults (FileError) and lack of
     // memory (std::bad_alloc) pass through; the lists keep what was built.
-    int Parse(CountFileReader& reader);
+    int Parse(CountFileLines& reader);
 
   private:
-    bool HandleLine(CountFileReader& reader, const std::u16string& line);
+    bool HandleLine(CountFileLines& reader, const std::u16string& line);
     void StartProgram(std::u16string_view pageHeaderLine);
     void TakeDateAndTime(std::u16string_view pageHeaderLine, CQVRNXProgramInf& program);
     bool HandleSectionLine(std::u16string_view line);
     void DropCurrentProgram();
     void DiscardUnlistedProgram();
 
-    bool ReadStatementTable(CountFileReader& reader);
-    void CloseStatementTable(CountFileReader& reader);
+    bool ReadStatementTable(CountFileLines& reader);
+    void CloseStatementTable(CountFileLines& reader);
     bool HandleNumberedRow(std::u16string_view row, std::u16string_view lineNumberField,
                            int32_t& previousLineNumber);
     void StartUnit(std::u16string_view row, int32_t lineNumber);
@@ -71,4 +71,4 @@ class CountFileParser {
     bool lineFound_ = false;
 };
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -7,7 +7,7 @@
 
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 bool SameLine(const CQVRNXLineInf& earlier, const CQVRNXLineInf& later) {
@@ -135,4 +135,4 @@ int MergeRepeatedProgramList(std::list<std::unique_ptr<CQVRNXProgramInfCopyWord>
     return MergeList(programs);
 }
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -8,7 +8,7 @@
 
 #include "core/model/ProgramInf.h"
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 
 // For each program, every later program of the same name (exact comparison) is checked against
 // it, its run counts are added to the earlier one's, its last date and time become the earlier
@@ -23,4 +23,4 @@ int MergeRepeatedProgramList(std::list<std::unique_ptr<CQVRNXProgramInfCopyWord>
 // maximum).
 int32_t AddRunCounts(int32_t earlier, int32_t later);
 
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

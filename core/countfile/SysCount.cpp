@@ -4,8 +4,8 @@
 #include <new>
 
 #include "core/countfile/CountFileHeader.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/countfile/CountFileParser.h"
-#include "core/countfile/CountFileReader.h"
 #include "core/countfile/RepeatedProgramMerge.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -33,16 +33,16 @@ CQVRNXSysCount::~CQVRNXSysCount() = default;
 int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
     // Only the first line decides; the whole file is converted when it is read.
     std::u16string workPath;
-    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath, 1)) {
+    if (!ReadAsUtf16(path, sourceEncoding_, workFolder_, reporter_, workPath, 1)) {
         return 0;
     }
     const WorkFileRemover remover(workPath);
     try {
-        const countfile::CountHeader header = countfile::ReadCountHeader(workPath, path, reporter_);
-        if (header == countfile::CountHeader::None) {
+        const CountHeader header = ReadCountHeader(workPath, path, reporter_);
+        if (header == CountHeader::None) {
             return 0;
         }
-        xcobolHeader_ = header == countfile::CountHeader::Xcobol ? 1 : 0;
+        xcobolHeader_ = header == CountHeader::Xcobol ? 1 : 0;
         return 1;
     } catch (const std::bad_alloc&) {
         reporter_.Report(msg::kCountFileReadMemory);
@@ -52,18 +52,17 @@ int CQVRNXSysCount::IsCountFile(std::u16string_view path) {
 
 int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
     std::u16string workPath;
-    if (!ReadAsUtf16(path, sourceIsUtf8_ != 0, workFolder_, reporter_, workPath)) {
+    if (!ReadAsUtf16(path, sourceEncoding_, workFolder_, reporter_, workPath)) {
         return kReadFailed;
     }
     const WorkFileRemover remover(workPath);
     try {
-        countfile::CountFileReader reader(progressSink_);
+        CountFileLines reader(progress_);
         if (const int error = reader.Open(workPath)) {
-            countfile::ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
+            ReportCountFileError(msg::kCountFileOpenError, path, error, reporter_);
             return kReadFailed;
         }
-        countfile::CountFileParser parser(programs_, copyWordPrograms_, copyWordMode_ != 0,
-                                          reporter_);
+        CountFileParser parser(programs_, copyWordPrograms_, copyWordMode_ != 0, reporter_);
         return parser.Parse(reader);
     } catch (const std::bad_alloc&) {
         reporter_.Report(msg::kCountFileReadMemory);
@@ -72,11 +71,14 @@ int CQVRNXSysCount::ReadCountFile(std::u16string_view path) {
 }
 
 int CQVRNXSysCount::MergeRepeatedPrograms() {
-    const int mismatch = countfile::MergeRepeatedProgramList(programs_);
-    if (mismatch != 0) {
-        return mismatch;
+    int mismatch = MergeRepeatedProgramList(programs_);
+    if (mismatch == 0) {
+        mismatch = MergeRepeatedProgramList(copyWordPrograms_);
     }
-    return countfile::MergeRepeatedProgramList(copyWordPrograms_);
+    if (mismatch != 0) {
+        reporter_.Report(mismatch);
+    }
+    return mismatch;
 }
 
 CQVRNXProgramInf* CQVRNXSysCount::FindProgram(std::u16string_view name) const {

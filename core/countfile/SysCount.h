@@ -12,12 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
-class ProgressSink;
+class Progress;
 
 class CQVRNXSysCount {
   public:
@@ -44,8 +45,8 @@ class CQVRNXSysCount {
     // also after a failure. A read fault of the working copy is thrown as FileError.
     int ReadCountFile(std::u16string_view path);
 
-    // Merges programs that occur more than once: 0, or the message number of the mismatch
-    // (10027 to 10030).
+    // Merges programs that occur more than once: 0, or the number of the mismatch's message
+    // (10027 to 10030) after reporting it.
     int MergeRepeatedPrograms();
 
     CQVRNXProgramInf* FindProgram(std::u16string_view name) const;
@@ -57,13 +58,14 @@ class CQVRNXSysCount {
     Programs& GetPrograms() { return programs_; }
     CopyWordPrograms& GetCopyWordPrograms() { return copyWordPrograms_; }
 
-    void SetProgressSink(ProgressSink* sink) { progressSink_ = sink; }
+    void SetProgress(Progress* progress) { progress_ = progress; }
     void SetCopyWordMode(int32_t mode) { copyWordMode_ = mode; }
     int32_t GetCopyWordMode() const { return copyWordMode_; }
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
     const std::u16string& GetWorkFolder() const { return workFolder_; }
-    void SetSourceIsUtf8(int32_t isUtf8) { sourceIsUtf8_ = isUtf8; }
-    int32_t GetSourceIsUtf8() const { return sourceIsUtf8_; }
+    // The encoding of the COUNT information file.
+    void SetSourceEncoding(TextEncoding encoding) { sourceEncoding_ = encoding; }
+    TextEncoding GetSourceEncoding() const { return sourceEncoding_; }
     void SetCountFileName(std::u16string_view name) { countFileName_ = name; }
     const std::u16string& GetCountFileName() const { return countFileName_; }
     void SetCountLogFolder(std::u16string_view folder) { countLogFolder_ = folder; }
@@ -73,14 +75,14 @@ class CQVRNXSysCount {
   private:
     Reporter& reporter_;
     int32_t xcobolHeader_ = 0;
-    ProgressSink* progressSink_ = nullptr;
+    Progress* progress_ = nullptr;
     std::u16string countFileName_;
     std::u16string countLogFolder_;
     Programs programs_;
     CopyWordPrograms copyWordPrograms_;
     int32_t copyWordMode_ = 0;
     std::u16string workFolder_;
-    int32_t sourceIsUtf8_ = 0;
+    TextEncoding sourceEncoding_ = TextEncoding::ShiftJis;
 };
 
 }  // namespace qvrnx

@@ -1,8 +1,8 @@
 // ArchiveReader.cpp - reading archive primitives and checking class markers.
 #include "core/countlog/ArchiveReader.h"
 
+#include "core/base/CoreErrors.h"
 #include "core/countlog/ArchiveFormat.h"
-#include "core/errors/CoreErrors.h"
 
 namespace qvrnx {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 

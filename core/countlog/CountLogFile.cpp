@@ -1,6 +1,7 @@
 // CountLogFile.cpp - storing and loading COUNTLOG files and their in-memory form.
 #include "core/countlog/CountLogFile.h"
 
+#include "core/base/CoreErrors.h"
 #include "core/countlog/ArchiveReader.h"
 #include "core/countlog/ArchiveWriter.h"
 #include "core/countlog/ByteSink.h"
@@ -9,7 +10,6 @@
 #include "core/countlog/CountLogRecords.h"
 #include "core/countlog/FileByteSource.h"
 #include "core/countlog/ReplacingFileSink.h"
-#include "core/errors/CoreErrors.h"
 #include "core/platform/File.h"
 
 namespace qvrnx {
@@ -19,7 +19,7 @@ template <class Program>
 void Store(std::u16string_view path, const Program& program) {
     ReplacingFileSink sink(path);
     ArchiveWriter archive(sink);
-    countlog_records::WriteProgram(archive, program);
+    WriteProgram(archive, program);
     sink.Commit();
 }
 
@@ -27,7 +27,7 @@ template <class Program>
 std::unique_ptr<Program> LoadOpen(platform::File& file) {
     FileByteSource source(file);
     ArchiveReader archive(source, CountLogClasses());
-    return countlog_records::ReadProgram<Program>(archive);
+    return ReadProgram<Program>(archive);
 }
 
 template <class Program>
@@ -44,7 +44,7 @@ std::string Serialize(const Program& program) {
     std::string bytes;
     StringByteSink sink(bytes);
     ArchiveWriter archive(sink);
-    countlog_records::WriteProgram(archive, program);
+    WriteProgram(archive, program);
     return bytes;
 }
 
@@ -52,7 +52,7 @@ template <class Program>
 std::unique_ptr<Program> Parse(std::string_view bytes) {
     MemoryByteSource source(bytes);
     ArchiveReader archive(source, CountLogClasses());
-    return countlog_records::ReadProgram<Program>(archive);
+    return ReadProgram<Program>(archive);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <new>
 #include <string>
 
+#include "core/base/CoreErrors.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 
 namespace qvrnx {

@@ -13,7 +13,7 @@
 #include "core/countlog/ArchiveWriter.h"
 #include "core/model/ProgramInf.h"
 
-namespace qvrnx::countlog_records {
+namespace qvrnx {
 
 template <class Record>
 void WriteMarker(ArchiveWriter& archive) {
@@ -180,4 +180,4 @@ std::unique_ptr<Program> ReadProgram(ArchiveReader& archive) {
     return program;
 }
 
-}  // namespace qvrnx::countlog_records
+}  // namespace qvrnx

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 namespace {

@@ -3,79 +3,68 @@
 
 #include "core/csv/FigureRows.h"
 #include "core/csv/FormHeader.h"
-#include "core/csv/FormSource.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 
 namespace qvrnx {
 namespace {
 
-HeaderSubject CopySubject(const CsvFormContext& context, const CQVRNXTestCaseInfCopyWord& record) {
-    const CQVRNXProgramInfCopyWord& copyLog = *context.Request().copyCountLog;
-    HeaderSubject subject{copyLog.GetProgramName() + FormText(msg::kCopyPhraseSuffix),
-                          true,
-                          {},
-                          AccumulationPeriod::Of(copyLog)};
+bool InSequenceMode(const ProgramCoverage& coverage) {
+    return coverage.Mode() == AccumulationMode::Number;
+}
+
+HeaderSubject CopySubject(const CsvFormContext& context, const ProgramCoverage& coverage) {
+    const CQVRNXProgramInfCopyWord& companion = *coverage.Companion();
+    HeaderSubject subject = CountLogSubject(coverage.CountLog(), coverage.SourcePath());
+    subject.programName = companion.GetProgramName() + FormText(msg::kCopyPhraseSuffix);
+    subject.withTestCaseName = true;
+    subject.period = AccumulationPeriod::Of(companion);
     if (context.Request().formType == CsvFormType::Individual) {
-        subject.testCaseName = context.Request().testCaseName;
-        subject.period = AccumulationPeriod::Of(record);
+        subject.testCaseName = coverage.CopyTestCase()->GetTestCaseName();
+        subject.period = AccumulationPeriod::Of(*coverage.CopyTestCase());
     }
     return subject;
 }
 
-void WriteCopyLineRows(const CQVRNXTestCaseInfCopyWord& record, CsvRowWriter& writer) {
+void WriteCopyLineRows(const ProgramCoverage& coverage, CsvRowWriter& writer) {
     writer.WriteRow({FormText(msg::kCsvNotExecutedMarkLabel), FormText(msg::kCsvLineNumbersLabel),
                      FormText(msg::kCsvSourceCodeLabel), FormText(msg::kCsvRunTimesLabel)});
-    for (const auto& unit : record.GetProgramUnits()) {
-        for (const auto& line : unit->GetLines()) {
-            const int32_t runCount = line.GetRunCount();
-            writer.WriteRow({runCount == 0 ? u"X" : u"", u"C" + line.GetLineKey(),
-                             line.GetStatementText(), NumberField(runCount)});
-        }
+    for (const CopyLine& line : coverage.CopyLines()) {
+        writer.WriteRow({line.IsUnexecuted() ? u"X" : u"", u"C" + line.lineKey, line.statementText,
+                         NumberField(line.runCount)});
     }
 }
 
-void WriteCopyFigures(const CsvFormContext& context, const CoverageFigures& copy,
-                      CsvRowWriter& writer) {
-    WriteFigureRows(context,
-                    {FormText(msg::kCsvTestCaseCountLabel), FormText(msg::kCsvCopyTotalLabel),
+void WriteCopyFigures(const ProgramCoverage& coverage, CsvRowWriter& writer) {
+    WriteFigureRows({FormText(msg::kCsvTestCaseCountLabel), FormText(msg::kCsvCopyTotalLabel),
                      FormText(msg::kCsvCopyExecutedLabel), FormText(msg::kCsvCopyUnexecutedLabel),
                      FormText(msg::kCsvCopyCoverageLabel)},
                     msg::kCsvCopyInsertedLabel, msg::kCsvCopyDeletedLabel,
-                    {NumberField(context.Request().copyCountLog->GetTestCaseCount())}, copy,
-                    writer);
+                    {NumberField(coverage.Companion()->GetTestCaseCount())}, coverage.CopyFigures(),
+                    InSequenceMode(coverage), writer);
 }
 
-void WriteAllInstructionFigures(const CsvFormContext& context, const CoverageFigures& all,
-                                CsvRowWriter& writer) {
-    const CQVRNXProgramInfCopyWord& copyLog = *context.Request().copyCountLog;
-    WriteFigureRows(context,
-                    {copyLog.GetProgramName() + FormText(msg::kCsvAllInformationSuffix),
-                     FormText(msg::kCsvAllTotalLabel), FormText(msg::kCsvAllExecutedLabel),
-                     FormText(msg::kCsvAllUnexecutedLabel), FormText(msg::kCsvAllCoverageLabel)},
-                    msg::kCsvAllInsertedLabel, msg::kCsvAllDeletedLabel, {u""}, all, writer);
+void WriteAllInstructionFigures(const ProgramCoverage& coverage, CsvRowWriter& writer) {
+    WriteFigureRows(
+        {coverage.Companion()->GetProgramName() + FormText(msg::kCsvAllInformationSuffix),
+         FormText(msg::kCsvAllTotalLabel), FormText(msg::kCsvAllExecutedLabel),
+         FormText(msg::kCsvAllUnexecutedLabel), FormText(msg::kCsvAllCoverageLabel)},
+        msg::kCsvAllInsertedLabel, msg::kCsvAllDeletedLabel, {u""},
+        coverage.AllInstructionFigures(), InSequenceMode(coverage), writer);
 }
 
 }  // namespace
 
-bool WriteCopySections(const CsvFormContext& context, const CoverageFigures& ordinary,
+void WriteCopySections(const CsvFormContext& context, const ProgramCoverage& coverage,
                        CsvRowWriter& writer) {
-    const auto record = BuildFormRecord(context, *context.Request().copyCountLog);
-    if (!record) {
-        return false;
-    }
     writer.WriteEmptyRow();
-    WriteSubjectRows(context, CopySubject(context, *record), writer);
+    WriteSubjectRows(context, CopySubject(context, coverage), writer);
     writer.WriteEmptyRow();
-    WriteCopyLineRows(*record, writer);
+    WriteCopyLineRows(coverage, writer);
     writer.WriteEmptyRow();
-    const CoverageFigures copy = CountCopyFigures(*record);
-    WriteCopyFigures(context, copy, writer);
+    WriteCopyFigures(coverage, writer);
     writer.WriteEmptyRow();
-    CoverageFigures all = ordinary;
-    all += copy;
-    WriteAllInstructionFigures(context, all, writer);
-    return true;
+    WriteAllInstructionFigures(coverage, writer);
 }
 
 }  // namespace qvrnx

@@ -2,11 +2,11 @@
 // final conversion.
 #include "core/csv/CreateCsvFile.h"
 
+#include "core/base/CoreErrors.h"
 #include "core/csv/CsvFormContext.h"
 #include "core/csv/CsvRowWriter.h"
 #include "core/csv/LineFormWriter.h"
 #include "core/csv/TestCaseListWriter.h"
-#include "core/errors/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/platform/FileSystem.h"
@@ -36,7 +36,7 @@ bool WriteForm(const CsvFormContext& context) {
 
 }  // namespace
 
-CQVRNXCreateCSVFile::CQVRNXCreateCSVFile(Reporter& reporter, ProgressText* progress)
+CQVRNXCreateCSVFile::CQVRNXCreateCSVFile(Reporter& reporter, Progress* progress)
     : reporter_(reporter), progress_(progress) {}
 
 int CQVRNXCreateCSVFile::Run(const CsvFormRequest& request) {
@@ -50,7 +50,7 @@ int CQVRNXCreateCSVFile::Run(const CsvFormRequest& request) {
     }
     const CsvFormContext context(request, reporter_, progress_, workPath);
     const bool written = WriteForm(context) &&
-                         WriteFromUtf16(request.csvIsUtf8, workPath, request.csvPath, reporter_);
+                         WriteFromUtf16(request.csvEncoding, workPath, request.csvPath, reporter_);
     platform::RemoveFile(workPath);
     if (!written) {
         reporter_.Report(msg::kCsvCreateFailed);

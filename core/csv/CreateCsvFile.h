@@ -7,24 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "core/analysis/AnalyzeCobol.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/figures/ExclusionMap.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/messages/ReportTextIds.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Clock.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
 enum class CsvFormType : int { Cumulative = 0, Individual = 1, TestCaseList = 2 };
 
-// Catalogue ids of the few form texts that the GUI's and the table command's catalogues number
-// differently.
+// Catalogue ids of the few form texts that message libraries number their own way; the caller
+// hands over those of its library. The defaults are the numbers of catalogue/form_texts.txt.
 struct CsvLabelIds {
-    int creationTimeLabel = 61217;  // "Date and time created:"
-    int noneValue = 20261;          // "None" (no exclusion file)
-
-    static CsvLabelIds Gui() { return {}; }
-    static CsvLabelIds Table() { return {61215, 20262}; }
+    int creationTimeLabel = msg::kCsvCreationTimeLabel;  // "Date and time created:"
+    int noneValue = msg::kCsvNoneValue;                  // "None" (no exclusion file)
 };
 
 struct CsvFormRequest {
@@ -37,15 +37,14 @@ struct CsvFormRequest {
     std::u16string csvPath;     // the final file
     std::u16string sourcePath;  // the COBOL source
     std::u16string workFolder;
-    int32_t sourceEncoding = 0;  // 0 Shift-JIS, else UTF-8
-    bool csvIsUtf8 = false;      // UTF-8 with signature, else Shift-JIS
+    TextEncoding sourceEncoding = TextEncoding::ShiftJis;
+    TextEncoding csvEncoding = TextEncoding::ShiftJis;  // UTF-8 files start with a signature
     // Loaded exclusion map; when set, exclusion is in use.
     const ExclusionMap* exclusions = nullptr;
     std::u16string exclusionPath;
     CsvLabelIds labels;
-    // The GUI reports 10066 when the source's working copy cannot be made; the table command
-    // leaves it to the converter's own message.
-    bool reportsWorkingCopyFailure = true;
+    // What to report when the source's working copy cannot be made.
+    WorkingCopyFailureReport sourceCopyFailure = WorkingCopyFailureReport::AlsoSourceReadError;
     // The languages that choose the date formats (the user's when not set).
     std::optional<int> uiLanguage;
     std::optional<int> userLanguage;
@@ -55,7 +54,7 @@ struct CsvFormRequest {
 
 class CQVRNXCreateCSVFile {
   public:
-    explicit CQVRNXCreateCSVFile(Reporter& reporter, ProgressText* progress = nullptr);
+    explicit CQVRNXCreateCSVFile(Reporter& reporter, Progress* progress = nullptr);
 
     // Writes the form: 0 (the caller shows 20313 with the CSV path), or -1 after the failing
     // step's message and 10024; when no working file can be made, -1 after that message
@@ -65,7 +64,7 @@ class CQVRNXCreateCSVFile {
 
   private:
     Reporter& reporter_;
-    ProgressText* progress_;
+    Progress* progress_;
 };
 
 // The field in double quotes with every double quote inside it doubled.

@@ -3,19 +3,20 @@
 
 #include <utility>
 
+#include "core/base/CoreErrors.h"
+#include "core/base/DecimalText.h"
+#include "core/base/Unicode.h"
 #include "core/csv/DateFormats.h"
-#include "core/errors/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 
 CsvFormContext::CsvFormContext(const CsvFormRequest& request, Reporter& reporter,
-                               ProgressText* progress, std::u16string workPath)
+                               Progress* progress, std::u16string workPath)
     : request_(request),
       reporter_(reporter),
       progress_(progress),
@@ -24,18 +25,27 @@ CsvFormContext::CsvFormContext(const CsvFormRequest& request, Reporter& reporter
       creationTime_(request.creationTime.value_or(platform::CurrentLocalTime())),
       workPath_(std::move(workPath)) {}
 
-int32_t CsvFormContext::SequenceMode() const {
-    return CountLog().GetAccumulationMode();
+CoverageRequest CsvFormContext::Coverage(TestCaseChoice testCases) const {
+    CoverageRequest coverage;
+    coverage.countLog = request_.countLog;
+    coverage.companion = request_.copyCountLog;
+    coverage.testCases = std::move(testCases);
+    coverage.source = Source();
+    coverage.exclusions = request_.exclusions;
+    coverage.progressTexts = {msg::kCsvProgressMerging, msg::kCsvProgressReadingSource,
+                              msg::kCsvProgressAttachingCounts};
+    return coverage;
 }
 
-void CsvFormContext::ShowProgress(int messageId) const {
-    if (progress_ != nullptr) {
-        progress_->SetProgressText(messageId);
-    }
+SourceFile CsvFormContext::Source() const {
+    return {request_.sourcePath, request_.sourceEncoding, request_.workFolder,
+            request_.sourceCopyFailure};
 }
 
 bool CsvFormContext::OpenWorkFile(CsvRowWriter& writer) const {
-    ShowProgress(msg::kCsvProgressWriting);
+    if (progress_ != nullptr) {
+        progress_->SetProgressText(msg::kCsvProgressWriting);
+    }
     const int error = writer.Open(workPath_);
     if (error == 0) {
         return true;
@@ -58,7 +68,7 @@ std::u16string FormText(int id) {
 }
 
 std::u16string NumberField(int32_t number) {
-    return Utf8ToUtf16(std::to_string(number));
+    return DecimalText(number);
 }
 
 }  // namespace qvrnx

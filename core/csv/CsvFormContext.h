@@ -1,35 +1,37 @@
 // CsvFormContext.h - what every part of a CSV form needs: the request, where messages and
-// progress texts go, and the languages and time stamp fixed for the run.
+// progress texts go, the languages and time stamp fixed for the run, and the coverage request
+// the form's model is built from.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
+#include "core/coverage/CoverageRequest.h"
 #include "core/csv/CreateCsvFile.h"
 #include "core/csv/CsvRowWriter.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
 #include "core/platform/Clock.h"
 
 namespace qvrnx {
 
 class CsvFormContext {
   public:
-    CsvFormContext(const CsvFormRequest& request, Reporter& reporter, ProgressText* progress,
+    CsvFormContext(const CsvFormRequest& request, Reporter& reporter, Progress* progress,
                    std::u16string workPath);
 
     const CsvFormRequest& Request() const { return request_; }
     Reporter& GetReporter() const { return reporter_; }
     const CQVRNXProgramInf& CountLog() const { return *request_.countLog; }
 
-    // Nonzero when the COUNTLOG holds sequence numbers (NUMBER), 0 for line numbers.
-    int32_t SequenceMode() const;
-    bool InSequenceMode() const { return SequenceMode() != 0; }
-    bool ExclusionInUse() const { return request_.exclusions != nullptr; }
+    Progress* GetProgress() const { return progress_; }
 
-    // Shows the catalogue text `messageId` in the status line, when there is one.
-    void ShowProgress(int messageId) const;
+    // The model of the form's test cases: the request's COUNTLOG, companion, source and
+    // exclusions, with the forms' progress texts.
+    CoverageRequest Coverage(TestCaseChoice testCases) const;
+    // The source as the request names it.
+    SourceFile Source() const;
 
     // Opens the working file for the rows (progress 20311): true, or false after reporting
     // 10020 with the working file's path and the cause text.
@@ -44,7 +46,7 @@ class CsvFormContext {
   private:
     const CsvFormRequest& request_;
     Reporter& reporter_;
-    ProgressText* progress_;
+    Progress* progress_;
     int uiLanguage_;
     int userLanguage_;
     platform::LocalTime creationTime_;

@@ -1,8 +1,8 @@
 // CsvRowWriter.cpp - writes the rows of a CSV form into its UTF-16 little-endian working file.
 #include "core/csv/CsvRowWriter.h"
 
+#include "core/base/CoreErrors.h"
 #include "core/csv/CreateCsvFile.h"
-#include "core/errors/CoreErrors.h"
 #include "core/text/Utf16Bytes.h"
 
 namespace qvrnx {

@@ -1,6 +1,8 @@
 // FigureRows.cpp - the label and value rows that show the figures of a report unit.
 #include "core/csv/FigureRows.h"
 
+#include "core/csv/CsvFormContext.h"
+
 namespace qvrnx {
 
 void AppendFigures(const CoverageFigures& figures, bool withInsertedAndDeleted, CsvRow& row) {
@@ -14,15 +16,14 @@ void AppendFigures(const CoverageFigures& figures, bool withInsertedAndDeleted, 
     }
 }
 
-void WriteFigureRows(const CsvFormContext& context, CsvRow labels, int insertedLabel,
-                     int deletedLabel, CsvRow values, const CoverageFigures& figures,
+void WriteFigureRows(CsvRow labels, int insertedLabel, int deletedLabel, CsvRow values,
+                     const CoverageFigures& figures, bool withInsertedAndDeleted,
                      CsvRowWriter& writer) {
-    const bool sequenceMode = context.InSequenceMode();
-    if (sequenceMode) {
+    if (withInsertedAndDeleted) {
         labels.push_back(FormText(insertedLabel));
         labels.push_back(FormText(deletedLabel));
     }
-    AppendFigures(figures, sequenceMode, values);
+    AppendFigures(figures, withInsertedAndDeleted, values);
     writer.WriteRow(labels);
     writer.WriteRow(values);
 }

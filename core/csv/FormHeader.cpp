@@ -10,12 +10,16 @@ namespace {
 // COUNTLOGs of VexaCOBOL projects name a project file where others name a COBOL source.
 constexpr int32_t kVexaCobolProject = 1;
 
-int SourceLabelId(const CsvFormContext& context) {
-    return context.CountLog().GetFormatWord() == kVexaCobolProject ? msg::kCsvProjectFileLabel
-                                                                   : msg::kCsvSourceFileLabel;
-}
-
 }  // namespace
+
+HeaderSubject CountLogSubject(const CQVRNXProgramInf& countLog, std::u16string sourcePath) {
+    return {countLog.GetProgramName(),
+            false,
+            {},
+            AccumulationPeriod::Of(countLog),
+            std::move(sourcePath),
+            countLog.GetFormatWord() == kVexaCobolProject};
+}
 
 void WriteTitleRow(const CsvFormContext& context, int formNameId, CsvRowWriter& writer) {
     writer.WriteRow(
@@ -30,14 +34,15 @@ void WriteSubjectRows(const CsvFormContext& context, const HeaderSubject& subjec
         labels.push_back(FormText(msg::kCsvTestCaseNameLabel));
         values.push_back(subject.testCaseName);
     }
-    labels.insert(labels.end(),
-                  {FormText(msg::kCsvFirstDateLabel), FormText(msg::kCsvFirstTimeLabel),
-                   FormText(msg::kCsvLastDateLabel), FormText(msg::kCsvLastTimeLabel),
-                   FormText(SourceLabelId(context))});
+    labels.insert(
+        labels.end(),
+        {FormText(msg::kCsvFirstDateLabel), FormText(msg::kCsvFirstTimeLabel),
+         FormText(msg::kCsvLastDateLabel), FormText(msg::kCsvLastTimeLabel),
+         FormText(subject.isProjectFile ? msg::kCsvProjectFileLabel : msg::kCsvSourceFileLabel)});
     values.insert(values.end(),
                   {context.DisplayDate(subject.period.firstDate), subject.period.firstTime,
                    context.DisplayDate(subject.period.lastDate), subject.period.lastTime,
-                   context.Request().sourcePath});
+                   subject.sourcePath});
     writer.WriteRow(labels);
     writer.WriteRow(values);
 }

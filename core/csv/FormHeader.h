@@ -5,6 +5,7 @@
 
 #include "core/csv/CsvFormContext.h"
 #include "core/csv/CsvRowWriter.h"
+#include "core/model/ProgramInf.h"
 
 namespace qvrnx {
 
@@ -29,12 +30,18 @@ struct HeaderSubject {
     bool withTestCaseName = false;
     std::u16string testCaseName;
     AccumulationPeriod period;
+    // The COBOL source, or the VexaCOBOL project file when `isProjectFile`.
+    std::u16string sourcePath;
+    bool isProjectFile = false;
 };
+
+// The subject of a form about `countLog` as a whole: its name, its period and `sourcePath`.
+HeaderSubject CountLogSubject(const CQVRNXProgramInf& countLog, std::u16string sourcePath);
 
 // Row 1: product, form name, creation time label with the time stamp.
 void WriteTitleRow(const CsvFormContext& context, int formNameId, CsvRowWriter& writer);
 
-// Rows 2 and 3: the labels and the values of `subject` with the source path.
+// Rows 2 and 3: the labels and the values of `subject`.
 void WriteSubjectRows(const CsvFormContext& context, const HeaderSubject& subject,
                       CsvRowWriter& writer);
 

@@ -3,12 +3,10 @@
 
 #include <string>
 
+#include "core/coverage/BuildProgramCoverage.h"
 #include "core/csv/CopySection.h"
 #include "core/csv/FigureRows.h"
 #include "core/csv/FormHeader.h"
-#include "core/csv/FormSource.h"
-#include "core/figures/CoverageFigures.h"
-#include "core/figures/ExclusionMap.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 
@@ -19,129 +17,90 @@ bool IsIndividual(const CsvFormContext& context) {
     return context.Request().formType == CsvFormType::Individual;
 }
 
-void WriteHeader(const CsvFormContext& context, const CQVRNXTestCaseInf& record,
+void WriteHeader(const CsvFormContext& context, const ProgramCoverage& coverage,
                  CsvRowWriter& writer) {
-    const CQVRNXProgramInf& countLog = context.CountLog();
-    HeaderSubject subject{countLog.GetProgramName(), false, {}, AccumulationPeriod::Of(countLog)};
+    HeaderSubject subject = CountLogSubject(coverage.CountLog(), coverage.SourcePath());
     int formNameId = msg::kCsvCumulativeFormName;
     if (IsIndividual(context)) {
         formNameId = msg::kCsvIndividualFormName;
         subject.withTestCaseName = true;
-        subject.testCaseName = context.Request().testCaseName;
-        subject.period = AccumulationPeriod::Of(record);
+        subject.testCaseName = coverage.TestCase().GetTestCaseName();
+        subject.period = AccumulationPeriod::Of(coverage.TestCase());
     }
     WriteTitleRow(context, formNameId, writer);
     WriteSubjectRows(context, subject, writer);
 }
 
-void WriteColumnRow(const CsvFormContext& context, CsvRowWriter& writer) {
+void WriteColumnRow(const ProgramCoverage& coverage, CsvRowWriter& writer) {
     CsvRow labels{FormText(msg::kCsvNotExecutedMarkLabel), FormText(msg::kCsvLineNumbersLabel),
                   FormText(msg::kCsvSourceCodeLabel)};
-    if (context.ExclusionInUse()) {
+    if (coverage.ExclusionInUse()) {
         labels.push_back(FormText(msg::kCsvExclusionReasonLabel));
     }
     labels.push_back(FormText(msg::kCsvRunTimesLabel));
     writer.WriteRow(labels);
 }
 
-// The exclusion reason of the statement, or null when it is not excluded.
-const std::u16string* ExclusionReason(const CsvFormContext& context, int32_t number,
-                                      const std::u16string& programName) {
-    if (!context.ExclusionInUse()) {
-        return nullptr;
+CsvRow LineRow(const ProgramCoverage& coverage, const CoverageLine& line,
+               const std::u16string& sourceText) {
+    CsvRow row{line.IsUnexecuted() ? u"X" : u"", NumberField(line.number), sourceText};
+    if (coverage.ExclusionInUse()) {
+        row.push_back(line.exclusionReason.value_or(u""));
     }
-    const ExclusionMap& exclusions = *context.Request().exclusions;
-    const auto found = exclusions.find(StatementKey(number, programName));
-    return found == exclusions.end() ? nullptr : &found->second;
-}
-
-CsvRow LineRow(const CsvFormContext& context, const std::u16string& programName,
-               const CQVRNXCobolLineInf& line, const std::u16string& sourceText) {
-    const int32_t number =
-        context.InSequenceMode() ? line.GetSequenceNumber() : line.GetLineNumber();
-    const std::u16string* reason = ExclusionReason(context, number, programName);
-    const int32_t runCount = line.GetRunCount();
-    CsvRow row{runCount == 0 && reason == nullptr ? u"X" : u"", NumberField(number), sourceText};
-    if (context.ExclusionInUse()) {
-        row.push_back(reason != nullptr ? *reason : u"");
-    }
-    row.push_back(runCount >= 0 ? NumberField(runCount) : u"");
+    row.push_back(line.HasStatement() ? NumberField(line.runCount) : u"");
     return row;
 }
 
-// The PROCEDURE DIVISION header, the first recorded line of each program, is written as a
-// line row whose source field names the program.
-void WriteProgramRows(const CsvFormContext& context, const CQVRNXCobolProgramInf& program,
+// The PROCEDURE DIVISION header, the first line of each program, is written as a line row whose
+// source field names the program.
+void WriteProgramRows(const ProgramCoverage& coverage, const CoverageProgram& program,
                       CsvRowWriter& writer) {
-    const std::u16string& name = program.GetProgramName();
     bool isHeader = true;
-    for (const auto& line : program.GetLines()) {
-        writer.WriteRow(LineRow(context, name, *line,
-                                isHeader ? u"PROCEDURE DIVISION " + name : line->GetSourceText()));
+    for (const CoverageLine& line : program.lines) {
+        writer.WriteRow(LineRow(
+            coverage, line, isHeader ? u"PROCEDURE DIVISION " + program.name : line.sourceText));
         isHeader = false;
     }
 }
 
-void WriteSummary(const CsvFormContext& context, const CoverageFigures& figures,
-                  CsvRowWriter& writer) {
-    WriteFigureRows(context,
-                    {FormText(msg::kCsvTestCaseCountLabel), FormText(msg::kCsvTotalLabel),
+void WriteSummary(const ProgramCoverage& coverage, CsvRowWriter& writer) {
+    WriteFigureRows({FormText(msg::kCsvTestCaseCountLabel), FormText(msg::kCsvTotalLabel),
                      FormText(msg::kCsvExecutedLabel), FormText(msg::kCsvUnexecutedLabel),
                      FormText(msg::kCsvCoverageLabel)},
                     msg::kCsvInsertedLabel, msg::kCsvDeletedLabel,
-                    {NumberField(context.CountLog().GetTestCaseCount())}, figures, writer);
-}
-
-CoverageFigures OrdinaryFigures(const CsvFormContext& context, const CQVRNXAnalyzeCobol& analysis,
-                                const CQVRNXTestCaseInf& record) {
-    CoverageFigures figures =
-        CountSourceFigures(analysis, context.SequenceMode(), context.Request().exclusions);
-    figures.inserted = record.GetInsertedLines();
-    figures.deleted = record.GetDeletedLines();
-    return figures;
-}
-
-std::unique_ptr<CQVRNXTestCaseInf> BuildRecord(const CsvFormContext& context) {
-    if (!IsIndividual(context)) {
-        context.ShowProgress(msg::kCsvProgressMerging);
-    }
-    return BuildFormRecord(context, context.CountLog());
-}
-
-bool ReadSourceWithCounts(const CsvFormContext& context, const CQVRNXTestCaseInf& record,
-                          CQVRNXAnalyzeCobol& analysis) {
-    if (!AnalyzeFormSource(context, analysis)) {
-        return false;
-    }
-    context.ShowProgress(msg::kCsvProgressAttachingCounts);
-    return AttachFormRunCounts(context, record, analysis);
+                    {NumberField(coverage.CountLog().GetTestCaseCount())}, coverage.Figures(),
+                    coverage.Mode() == AccumulationMode::Number, writer);
 }
 
 }  // namespace
 
 bool WriteLineForm(const CsvFormContext& context, CsvRowWriter& writer) {
-    const std::unique_ptr<CQVRNXTestCaseInf> record = BuildRecord(context);
-    if (!record) {
+    const TestCaseChoice testCases = IsIndividual(context)
+                                         ? TestCaseChoice::Named(context.Request().testCaseName)
+                                         : TestCaseChoice::All();
+    const std::unique_ptr<ProgramCoverage> coverage = BuildProgramCoverage(
+        context.Coverage(testCases), context.GetReporter(), context.GetProgress());
+    if (!coverage || !context.OpenWorkFile(writer)) {
         return false;
     }
-    CQVRNXAnalyzeCobol analysis(context.GetReporter());
-    if (!ReadSourceWithCounts(context, *record, analysis) || !context.OpenWorkFile(writer)) {
-        return false;
-    }
-    WriteHeader(context, *record, writer);
-    writer.WriteEmptyRow();
-    WriteColumnRow(context, writer);
-    for (const auto& program : analysis.GetPrograms()) {
-        WriteProgramRows(context, *program, writer);
-    }
-    writer.WriteEmptyRow();
-    const CoverageFigures figures = OrdinaryFigures(context, analysis, *record);
-    WriteSummary(context, figures, writer);
-    if (context.Request().copyCountLog != nullptr && !WriteCopySections(context, figures, writer)) {
-        return false;
-    }
+    RenderLineForm(context, *coverage, writer);
     writer.Close();
     return true;
+}
+
+void RenderLineForm(const CsvFormContext& context, const ProgramCoverage& coverage,
+                    CsvRowWriter& writer) {
+    WriteHeader(context, coverage, writer);
+    writer.WriteEmptyRow();
+    WriteColumnRow(coverage, writer);
+    for (const CoverageProgram& program : coverage.Programs()) {
+        WriteProgramRows(coverage, program, writer);
+    }
+    writer.WriteEmptyRow();
+    WriteSummary(coverage, writer);
+    if (coverage.Companion() != nullptr) {
+        WriteCopySections(context, coverage, writer);
+    }
 }
 
 }  // namespace qvrnx

@@ -3,9 +3,8 @@
 
 #include <initializer_list>
 
+#include "core/coverage/BuildProgramCoverage.h"
 #include "core/csv/FormHeader.h"
-#include "core/csv/FormSource.h"
-#include "core/figures/CoverageFigures.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
 
@@ -13,10 +12,9 @@ namespace qvrnx {
 namespace {
 
 void WriteHeader(const CsvFormContext& context, CsvRowWriter& writer) {
-    const CQVRNXProgramInf& countLog = context.CountLog();
     WriteTitleRow(context, msg::kCsvTestCaseListFormName, writer);
-    WriteSubjectRows(
-        context, {countLog.GetProgramName(), false, {}, AccumulationPeriod::Of(countLog)}, writer);
+    WriteSubjectRows(context, CountLogSubject(context.CountLog(), context.Request().sourcePath),
+                     writer);
 }
 
 void AppendTexts(std::initializer_list<int> ids, CsvRow& row) {
@@ -60,29 +58,13 @@ CsvRow LabelRow(bool sequenceMode) {
     return labels;
 }
 
-// The figures of the COPY test case of the same name; all 0 when there is none.
-CoverageFigures CopyFiguresOf(const CsvFormContext& context, const CQVRNXTestCaseInf& testCase) {
-    const CQVRNXProgramInfCopyWord* copyLog = context.Request().copyCountLog;
-    const CQVRNXTestCaseInfCopyWord* copy =
-        copyLog != nullptr ? copyLog->FindTestCase(testCase.GetTestCaseName()) : nullptr;
-    return copy != nullptr ? CountCopyFigures(*copy) : CoverageFigures{};
-}
-
-CsvRow TestCaseRow(const CsvFormContext& context, const CQVRNXAnalyzeCobol& analysis,
-                   const CQVRNXTestCaseInf& testCase) {
-    const bool sequenceMode = context.InSequenceMode();
-    CoverageFigures ordinary =
-        CountSourceFigures(analysis, context.SequenceMode(), context.Request().exclusions);
-    ordinary.inserted = testCase.GetInsertedLines();
-    ordinary.deleted = testCase.GetDeletedLines();
-    const CoverageFigures copy = CopyFiguresOf(context, testCase);
-    CoverageFigures all = ordinary;
-    all += copy;
-
+CsvRow TestCaseRow(const CsvFormContext& context, const ProgramCoverage& coverage,
+                   bool sequenceMode) {
+    const CQVRNXTestCaseInf& testCase = coverage.TestCase();
     CsvRow row{testCase.GetTestCaseName()};
-    AppendListFigures(ordinary, sequenceMode, row);
-    AppendListFigures(copy, sequenceMode, row);
-    AppendListFigures(all, sequenceMode, row);
+    AppendListFigures(coverage.Figures(), sequenceMode, row);
+    AppendListFigures(coverage.CopyFigures(), sequenceMode, row);
+    AppendListFigures(coverage.AllInstructionFigures(), sequenceMode, row);
     row.insert(row.end(), {context.DisplayDate(testCase.GetFirstDate()), testCase.GetFirstTime(),
                            context.DisplayDate(testCase.GetLastDate()), testCase.GetLastTime()});
     return row;
@@ -91,20 +73,29 @@ CsvRow TestCaseRow(const CsvFormContext& context, const CQVRNXAnalyzeCobol& anal
 }  // namespace
 
 bool WriteTestCaseList(const CsvFormContext& context, CsvRowWriter& writer) {
-    CQVRNXAnalyzeCobol analysis(context.GetReporter());
-    if (!AnalyzeFormSource(context, analysis) || !context.OpenWorkFile(writer)) {
+    const std::unique_ptr<CQVRNXAnalyzeCobol> source =
+        AnalyzeSourceFile(context.Source(), context.GetReporter(), context.GetProgress(),
+                          msg::kCsvProgressReadingSource);
+    if (!source || !context.OpenWorkFile(writer)) {
         return false;
     }
+    const CQVRNXProgramInf& countLog = context.CountLog();
+    const bool sequenceMode =
+        SourceLineUpModeOf(countLog.GetAccumulationMode()) == AccumulationMode::Number;
     WriteHeader(context, writer);
     writer.WriteEmptyRow();
-    writer.WriteRow(LabelRow(context.InSequenceMode()));
-    for (const auto& testCase : context.CountLog().GetTestCases()) {
-        // A line that this test case does not carry must not keep the previous one's count.
-        ResetRunCounts(analysis);
-        if (!AttachFormRunCounts(context, *testCase, analysis)) {
+    writer.WriteRow(LabelRow(sequenceMode));
+    for (const auto& testCase : countLog.GetTestCases()) {
+        // The list is the model of each test case in turn, over the source read once.
+        CoverageRequest request = context.Coverage(TestCaseChoice::Stored(*testCase));
+        request.analysedSource = source.get();
+        request.progressTexts = {};
+        const std::unique_ptr<ProgramCoverage> coverage =
+            BuildProgramCoverage(request, context.GetReporter());
+        if (!coverage) {
             return false;
         }
-        writer.WriteRow(TestCaseRow(context, analysis, *testCase));
+        writer.WriteRow(TestCaseRow(context, *coverage, sequenceMode));
     }
     writer.Close();
     return true;

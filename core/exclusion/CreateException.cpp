@@ -1,16 +1,16 @@
 // CreateException.cpp - CQVRNXCreateException: writes the exclusion statement number direction
-// file of a COUNTLOG program through a UTF-16 working file.
+// file of a COUNTLOG program, from the model of all its test cases, through a UTF-16 working
+// file.
 #include "core/exclusion/CreateException.h"
 
-#include <cstdio>
 #include <memory>
 #include <new>
 #include <vector>
 
-#include "core/analysis/AnalyzeCobol.h"
+#include "core/coverage/BuildProgramCoverage.h"
 #include "core/exclusion/ExclusionHeader.h"
 #include "core/exclusion/ExclusionWorkCopy.h"
-#include "core/figures/MergeAllTestCase.h"
+#include "core/figures/ExclusionMap.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
@@ -34,44 +34,30 @@ std::u16string MarkerLine(std::u16string_view programId) {
 }
 
 std::u16string StatementLine(int32_t number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(number));
-    std::u16string line;
-    for (const char* c = digits; *c != '\0'; ++c) {
-        line += static_cast<char16_t>(*c);
-    }
-    line += kReasonBlanks;
-    return line;
+    return SixDigitNumber(number) + std::u16string(kReasonBlanks);
 }
 
-// The marker and statement lines of one analysed program: every line after the program's
-// heading line that no test case executed (run count exactly 0); none when there is none.
-void CollectProgramLines(const CQVRNXCobolProgramInf& program, bool sequenceMode,
-                         std::vector<std::u16string>& lines) {
-    bool headingLine = true;
+// The marker and statement lines of one program: every line after the program's heading line
+// that no test case executed (run count exactly 0); none when there is none.
+void CollectProgramLines(const CoverageProgram& program, std::vector<std::u16string>& lines) {
     bool markerWritten = false;
-    for (const auto& line : program.GetLines()) {
-        if (headingLine) {
-            headingLine = false;
-            continue;
-        }
-        if (line->GetRunCount() != 0) {
+    for (size_t index = 1; index < program.lines.size(); ++index) {
+        const CoverageLine& line = program.lines[index];
+        if (line.runCount != 0) {
             continue;
         }
         if (!markerWritten) {
-            lines.push_back(MarkerLine(program.GetProgramName()));
+            lines.push_back(MarkerLine(program.name));
             markerWritten = true;
         }
-        lines.push_back(
-            StatementLine(sequenceMode ? line->GetSequenceNumber() : line->GetLineNumber()));
+        lines.push_back(StatementLine(line.number));
     }
 }
 
-std::vector<std::u16string> CollectUnexecutedLines(const CQVRNXAnalyzeCobol& analysis,
-                                                   bool sequenceMode) {
+std::vector<std::u16string> CollectUnexecutedLines(const ProgramCoverage& coverage) {
     std::vector<std::u16string> lines;
-    for (const auto& program : analysis.GetPrograms()) {
-        CollectProgramLines(*program, sequenceMode, lines);
+    for (const CoverageProgram& program : coverage.Programs()) {
+        CollectProgramLines(program, lines);
     }
     return lines;
 }
@@ -117,8 +103,8 @@ bool WriteWorkFile(const std::u16string& workPath, const std::vector<unsigned ch
 
 // Converts the working file into a new sibling of `outputPath` and renames that over the
 // output, so an earlier file stays whole unless the new one is complete.
-bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16string_view outputPath,
-                       Reporter& reporter) {
+bool ConvertIntoOutput(TextEncoding encoding, const std::u16string& workPath,
+                       std::u16string_view outputPath, Reporter& reporter) {
     std::u16string siblingPath;
     platform::File sibling;
     int error = sibling.CreateSiblingForWriting(outputPath, siblingPath);
@@ -127,7 +113,7 @@ bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16stri
         return false;
     }
     sibling.Close();
-    if (!WriteFromUtf16(toUtf8, workPath, siblingPath, reporter)) {
+    if (!WriteFromUtf16(encoding, workPath, siblingPath, reporter)) {
         platform::RemoveFile(siblingPath);
         return false;
     }
@@ -143,7 +129,7 @@ bool ConvertIntoOutput(bool toUtf8, const std::u16string& workPath, std::u16stri
 
 }  // namespace
 
-CQVRNXCreateException::CQVRNXCreateException(Reporter& reporter, ProgressText* progress)
+CQVRNXCreateException::CQVRNXCreateException(Reporter& reporter, Progress* progress)
     : reporter_(reporter), progress_(progress) {}
 
 int CQVRNXCreateException::WriteExceptionFile(std::u16string_view outputPath,
@@ -156,42 +142,29 @@ int CQVRNXCreateException::WriteExceptionFile(std::u16string_view outputPath,
     // output file itself.
     const WorkFileRemover remover(workPath != outputPath ? workPath : std::u16string());
     try {
-        ShowProgress(msg::kExclusionProgressMerging);
-        const std::unique_ptr<CQVRNXTestCaseInf> merged =
-            CQVRNXMergeAllTestCase(reporter_).MergeAllTestCases(program);
-        if (!merged) {
+        CoverageRequest request;
+        request.countLog = &program;
+        request.source = {sourcePath_, sourceEncoding_, workFolder_};
+        request.progressTexts = {msg::kExclusionProgressMerging,
+                                 msg::kExclusionProgressReadingSource,
+                                 msg::kExclusionProgressCreating};
+        const std::unique_ptr<ProgramCoverage> coverage =
+            BuildProgramCoverage(request, reporter_, progress_);
+        if (!coverage) {
             return kFailed;
         }
-        ShowProgress(msg::kExclusionProgressReadingSource);
-        CQVRNXAnalyzeCobol analysis(reporter_);
-        analysis.SetWorkFolder(workFolder_);
-        analysis.SetSourceEncoding(sourceEncoding_);
-        if (analysis.AnalyzeSource(sourcePath_) != 0) {
-            return kFailed;
-        }
-        ShowProgress(msg::kExclusionProgressCreating);
-        const int32_t mode = program.GetAccumulationMode();
-        if (analysis.AttachRunCounts(*merged, mode) != CQVRNXAnalyzeCobol::kAttached) {
-            return kFailed;
-        }
-        const std::vector<std::u16string> lines = CollectUnexecutedLines(analysis, mode != 0);
+        const std::vector<std::u16string> lines = CollectUnexecutedLines(*coverage);
         if (lines.empty()) {
             return kNothingUnexecuted;
         }
         if (!WriteWorkFile(workPath, WorkFileBytes(lines), reporter_) ||
-            !ConvertIntoOutput(outputIsUtf8_, workPath, outputPath, reporter_)) {
+            !ConvertIntoOutput(outputEncoding_, workPath, outputPath, reporter_)) {
             return kFailed;
         }
         return kWritten;
     } catch (const std::bad_alloc&) {
         reporter_.Report(msg::kExclusionCreateMemory);
         return kFailed;
-    }
-}
-
-void CQVRNXCreateException::ShowProgress(int messageId) {
-    if (progress_ != nullptr) {
-        progress_->SetProgressText(messageId);
     }
 }
 

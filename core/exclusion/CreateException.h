@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
@@ -20,13 +21,13 @@ class CQVRNXCreateException {
     static constexpr int kFailed = -1;
     static constexpr int kNothingUnexecuted = -2;
 
-    CQVRNXCreateException(Reporter& reporter, ProgressText* progress = nullptr);
+    CQVRNXCreateException(Reporter& reporter, Progress* progress = nullptr);
 
     void SetSourcePath(std::u16string_view path) { sourcePath_ = path; }
     void SetWorkFolder(std::u16string_view folder) { workFolder_ = folder; }
-    // 0 = Shift-JIS, any other value UTF-8.
-    void SetSourceEncoding(int32_t encoding) { sourceEncoding_ = encoding; }
-    void SetOutputIsUtf8(bool isUtf8) { outputIsUtf8_ = isUtf8; }
+    void SetSourceEncoding(TextEncoding encoding) { sourceEncoding_ = encoding; }
+    // UTF-8 files start with the signature EF BB BF.
+    void SetOutputEncoding(TextEncoding encoding) { outputEncoding_ = encoding; }
 
     // Writes the file for `program` to `outputPath`: kWritten, kNothingUnexecuted (no file
     // written) or kFailed (after the failing step reported its message). An existing file at
@@ -34,14 +35,12 @@ class CQVRNXCreateException {
     int WriteExceptionFile(std::u16string_view outputPath, const CQVRNXProgramInf& program);
 
   private:
-    void ShowProgress(int messageId);
-
     Reporter& reporter_;
-    ProgressText* progress_;
+    Progress* progress_;
     std::u16string sourcePath_;
     std::u16string workFolder_;
-    int32_t sourceEncoding_ = 0;
-    bool outputIsUtf8_ = false;
+    TextEncoding sourceEncoding_ = TextEncoding::ShiftJis;
+    TextEncoding outputEncoding_ = TextEncoding::ShiftJis;
 };
 
 }  // namespace qvrnx

@@ -1,5 +1,6 @@
 // ExclusionFile.cpp - reading exclusion statement number direction files into exclusion maps.
 #include "core/exclusion/ExclusionFile.h"
+#include "core/base/AsciiCase.h"
 
 #include "core/exclusion/ExclusionHeader.h"
 #include "core/exclusion/ExclusionLines.h"
@@ -8,7 +9,6 @@
 #include "core/messages/MessageFormat.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
-#include "core/platform/PathRules.h"
 
 namespace qvrnx {
 namespace {
@@ -113,60 +113,77 @@ bool FindFirstProgramId(ExclusionWorkCopy& file, std::u16string& programId) {
     return true;
 }
 
-}  // namespace
+// What the first line of a file says.
+enum class Header {
+    Failed,     // the file could not be converted, opened or read (reported)
+    NoLine,     // the file has no line
+    Other,      // the first line is not an exclusion file header
+    Exclusion,  // an exclusion file header; the file stands at its second line
+};
 
-int LoadExceptionMap(std::u16string_view path, bool fileIsUtf8, std::u16string_view workFolder,
-                     ExclusionMap& map, ExclusionReasonStyle style, Reporter& reporter) {
-    map.clear();
-    ExclusionWorkCopy file(reporter);
-    if (!file.Open(path, fileIsUtf8, workFolder)) {
-        return -1;
+Header OpenAndReadHeader(ExclusionWorkCopy& file, std::u16string_view path, TextEncoding encoding,
+                         std::u16string_view workFolder) {
+    if (!file.Open(path, encoding, workFolder)) {
+        return Header::Failed;
     }
     std::u16string header;
     if (!file.ReadLine(header)) {
         if (file.ReadFailed()) {
             file.ReportReadError();
-            return -1;
+            return Header::Failed;
         }
-        return 0;  // a file without any line gives an empty map
+        return Header::NoLine;
     }
-    if (!IsExclusionHeader(header)) {
-        reporter.Report(msg::kNotAnExclusionFile);
-        return -1;
+    return IsExclusionHeader(header) ? Header::Exclusion : Header::Other;
+}
+
+}  // namespace
+
+int LoadExceptionMap(std::u16string_view path, TextEncoding encoding,
+                     std::u16string_view workFolder, ExclusionMap& map, ExclusionReasonStyle style,
+                     Reporter& reporter) {
+    map.clear();
+    ExclusionWorkCopy file(reporter);
+    switch (OpenAndReadHeader(file, path, encoding, workFolder)) {
+        case Header::Failed:
+            return -1;
+        case Header::NoLine:
+            return 0;  // a file without any line gives an empty map
+        case Header::Other:
+            reporter.Report(msg::kNotAnExclusionFile);
+            return -1;
+        case Header::Exclusion:
+            break;
     }
     return FillMap(file, map, style);
 }
 
-int ReadExceptionProgramId(std::u16string_view path, bool fileIsUtf8,
+int ReadExceptionProgramId(std::u16string_view path, TextEncoding encoding,
                            std::u16string_view workFolder, std::u16string& programId,
                            Reporter& reporter) {
     programId.clear();
     ExclusionWorkCopy file(reporter);
-    if (!file.Open(path, fileIsUtf8, workFolder)) {
-        return -1;
-    }
-    std::u16string header;
-    if (!file.ReadLine(header)) {
-        if (file.ReadFailed()) {
-            file.ReportReadError();
-        }
-        return -1;
-    }
-    if (!IsExclusionHeader(header)) {
-        return 0;
+    switch (OpenAndReadHeader(file, path, encoding, workFolder)) {
+        case Header::Failed:
+        case Header::NoLine:
+            return -1;
+        case Header::Other:
+            return 0;
+        case Header::Exclusion:
+            break;
     }
     return FindFirstProgramId(file, programId) ? 1 : -1;
 }
 
-int CheckExclusionFileProgram(std::u16string_view path, bool fileIsUtf8,
+int CheckExclusionFileProgram(std::u16string_view path, TextEncoding encoding,
                               std::u16string_view workFolder, std::u16string_view countLogProgramId,
                               Reporter& reporter) {
     std::u16string programId;
-    if (ReadExceptionProgramId(path, fileIsUtf8, workFolder, programId, reporter) != 1) {
+    if (ReadExceptionProgramId(path, encoding, workFolder, programId, reporter) != 1) {
         reporter.Report(msg::kNotAnExclusionFile);
         return msg::kNotAnExclusionFile;
     }
-    if (!platform::EqualsIgnoringCase(programId, countLogProgramId)) {
+    if (!EqualsIgnoringCase(programId, countLogProgramId)) {
         reporter.Report(msg::kExclusionProgramIdMismatch, std::u16string(countLogProgramId),
                         programId);
         return msg::kExclusionProgramIdMismatch;

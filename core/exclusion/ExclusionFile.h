@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Reporter.h"
 #include "core/figures/ExclusionMap.h"
-#include "core/messages/Reporter.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
@@ -19,17 +20,18 @@ enum class ExclusionReasonStyle {
     ExcludedLabel,  // catalogue text 20356 ("Excluded:%s") with the reason (source viewer)
 };
 
-// Empties `map` and fills it from the file (UTF-8 or Shift-JIS as `fileIsUtf8` says, read
+// Empties `map` and fills it from the file (in `encoding`, read
 // through a working copy in `workFolder`). 0 when read to the end; -1 after reporting the
 // failure (a conversion failure, 10023 when the working copy cannot be opened, 10062 (as
 // information) when the header is not an exclusion file header).
-int LoadExceptionMap(std::u16string_view path, bool fileIsUtf8, std::u16string_view workFolder,
-                     ExclusionMap& map, ExclusionReasonStyle style, Reporter& reporter);
+int LoadExceptionMap(std::u16string_view path, TextEncoding encoding,
+                     std::u16string_view workFolder, ExclusionMap& map, ExclusionReasonStyle style,
+                     Reporter& reporter);
 
 // 1 with the first PROGRAM-ID of the file in `programId` (empty when the file names none);
 // 0 when the header is not an exclusion file header (nothing reported); -1 when the file could
 // not be converted or opened or has no line.
-int ReadExceptionProgramId(std::u16string_view path, bool fileIsUtf8,
+int ReadExceptionProgramId(std::u16string_view path, TextEncoding encoding,
                            std::u16string_view workFolder, std::u16string& programId,
                            Reporter& reporter);
 
@@ -37,7 +39,7 @@ int ReadExceptionProgramId(std::u16string_view path, bool fileIsUtf8,
 // 0 when the file's first PROGRAM-ID equals it without regard to case; otherwise reports and
 // returns 10062 (not an exclusion file, or it cannot be read) or 10064 (both PROGRAM-IDs
 // differ; a file that names none differs too).
-int CheckExclusionFileProgram(std::u16string_view path, bool fileIsUtf8,
+int CheckExclusionFileProgram(std::u16string_view path, TextEncoding encoding,
                               std::u16string_view workFolder, std::u16string_view countLogProgramId,
                               Reporter& reporter);
 

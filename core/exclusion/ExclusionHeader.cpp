@@ -1,10 +1,10 @@
 // ExclusionHeader.cpp - the header line of exclusion statement number direction files.
 #include "core/exclusion/ExclusionHeader.h"
+#include "core/base/AsciiCase.h"
 
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
-#include "core/platform/PathRules.h"
 
 namespace qvrnx {
 namespace {
@@ -55,8 +55,8 @@ std::u16string WrittenExclusionHeader() {
 bool IsExclusionHeader(std::u16string_view line) {
     const std::u16string_view trimmed = Trim(line);
     const std::u16string title = Title();
-    return platform::EqualsIgnoringCase(trimmed, JoinHeader(title, kJapaneseName)) ||
-           platform::EqualsIgnoringCase(
+    return EqualsIgnoringCase(trimmed, JoinHeader(title, kJapaneseName)) ||
+           EqualsIgnoringCase(
                trimmed,
                JoinHeader(title, CatalogueTextOr(msg::kExclusionHeaderNameEnglish, kEnglishName)));
 }

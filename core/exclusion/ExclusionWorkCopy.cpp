@@ -1,16 +1,16 @@
 // ExclusionWorkCopy.cpp - an exclusion file read through its UTF-16 working copy.
 #include "core/exclusion/ExclusionWorkCopy.h"
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/ExceptionMsg.h"
 #include "core/messages/MessageIds.h"
 #include "core/text/WorkFiles.h"
 
 namespace qvrnx {
 
-bool ExclusionWorkCopy::Open(std::u16string_view path, bool fileIsUtf8,
+bool ExclusionWorkCopy::Open(std::u16string_view path, TextEncoding encoding,
                              std::u16string_view workFolder) {
-    if (!ReadAsUtf16(path, fileIsUtf8, workFolder, reporter_, workCopy_.path)) {
+    if (!ReadAsUtf16(path, encoding, workFolder, reporter_, workCopy_.path)) {
         return false;
     }
     const int error = reader_.Open(workCopy_.path);

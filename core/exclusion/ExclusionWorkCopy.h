@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages/Reporter.h"
-#include "core/text/WorkFileLineReader.h"
+#include "core/base/Reporter.h"
+#include "core/text/TextEncoding.h"
+#include "core/text/WorkFileLines.h"
 #include "core/text/WorkFiles.h"
 
 namespace qvrnx {
@@ -20,7 +21,7 @@ class ExclusionWorkCopy {
     // Converts `path` (UTF-8 or Shift-JIS) into a working copy in `workFolder` and opens it.
     // False after the conversion reported its failure, or after reporting 10023 with the
     // working copy's name and the cause text.
-    bool Open(std::u16string_view path, bool fileIsUtf8, std::u16string_view workFolder);
+    bool Open(std::u16string_view path, TextEncoding encoding, std::u16string_view workFolder);
 
     // The next line; false at the end of the file or after a read error (see ReadFailed).
     bool ReadLine(std::u16string& line) { return reader_.ReadLine(line); }
@@ -32,7 +33,7 @@ class ExclusionWorkCopy {
     Reporter& reporter_;
     // Declared before the reader, so the copy is closed before it is deleted.
     WorkFileRemover workCopy_;
-    WorkFileLineReader reader_;
+    WorkFileLines reader_;
 };
 
 }  // namespace qvrnx

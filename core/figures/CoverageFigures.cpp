@@ -27,7 +27,7 @@ CoverageFigures CountCopyFigures(const CQVRNXTestCaseInfCopyWord& testCase) {
     return figures;
 }
 
-CoverageFigures CountSourceFigures(const CQVRNXAnalyzeCobol& analysis, int32_t sequenceMode,
+CoverageFigures CountSourceFigures(const CQVRNXAnalyzeCobol& analysis, AccumulationMode mode,
                                    const ExclusionMap* exclusions) {
     CoverageFigures figures;
     for (const auto& program : analysis.GetPrograms()) {
@@ -35,10 +35,9 @@ CoverageFigures CountSourceFigures(const CQVRNXAnalyzeCobol& analysis, int32_t s
             if (line->GetRunCount() < 0) {
                 continue;
             }
-            const int32_t number =
-                sequenceMode != 0 ? line->GetSequenceNumber() : line->GetLineNumber();
-            if (exclusions != nullptr &&
-                exclusions->contains(StatementKey(number, program->GetProgramName()))) {
+            const int32_t number = mode == AccumulationMode::Number ? line->GetSequenceNumber()
+                                                                    : line->GetLineNumber();
+            if (FindExclusionReason(exclusions, number, program->GetProgramName()) != nullptr) {
                 continue;
             }
             ++figures.total;

@@ -26,9 +26,9 @@ CoverageFigures CountCopyFigures(const CQVRNXTestCaseInfCopyWord& testCase);
 
 // Figures of the analysed source after AttachRunCounts: a line counts when its run count is 0
 // or more and its statement key is not in `exclusions` (null: no exclusion file in use). The
-// key's number is the sequence number when `sequenceMode` is nonzero, else the line number.
+// key's number is the sequence number in NUMBER mode, else the line number.
 // Inserted and deleted stay 0 (the caller takes them from its test case).
-CoverageFigures CountSourceFigures(const CQVRNXAnalyzeCobol& analysis, int32_t sequenceMode,
+CoverageFigures CountSourceFigures(const CQVRNXAnalyzeCobol& analysis, AccumulationMode mode,
                                    const ExclusionMap* exclusions);
 
 // "%4.1f%%" of executed / total cut (not rounded) to a tenth of a percent; "0" when total < 1.

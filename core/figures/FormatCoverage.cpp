@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 

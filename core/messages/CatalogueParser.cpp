@@ -1,8 +1,8 @@
 // CatalogueParser.cpp - reads the plain-text catalogue source of a message library.
 #include "core/messages/CatalogueParser.h"
 
+#include "core/base/Unicode.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 

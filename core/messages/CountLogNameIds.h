@@ -1,14 +1,14 @@
-// CountLogNameIds.h - names for the texts that COUNTLOG file names are built from.
+// CountLogNameIds.h - names for the texts that COUNTLOG file names end in.
 //
-// The libraries of the programs that write COUNTLOGs carry them: QVK7TRC2 (accumulation
-// command) and QVK7TRC1 (GUI). The table command's library uses 20262 for another text.
+// Every message library holds both texts under these ids, so they mean the same in every
+// program: 20258 in each library's own source, 20357 in catalogue/form_texts.txt or, for a
+// library without the form texts, in its own source.
 #pragma once
 
 namespace qvrnx::msg {
 
-// Parts of COUNTLOG file names: ".clg", the path separator, "___COPY.clg".
+// ".clg" and the COPY-phrase companion's "___COPY.clg".
 inline constexpr int kCountLogExtension = 20258;
-inline constexpr int kPathSeparator = 20259;
-inline constexpr int kCopyCountLogSuffix = 20262;
+inline constexpr int kCopyCountLogSuffix = 20357;
 
 }  // namespace qvrnx::msg

@@ -1,7 +1,7 @@
 // ExceptionMsg.cpp - turns the cause of a file or archive failure into its "Details" text.
 #include "core/messages/ExceptionMsg.h"
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 
 namespace qvrnx {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "core/base/Reporter.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/messages/Reporter.h"
 
 namespace qvrnx {
 

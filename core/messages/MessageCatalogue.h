@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Reporter.h"
 #include "core/messages/CatalogueParser.h"
-#include "core/messages/Reporter.h"
 
 namespace qvrnx {
 

@@ -2,6 +2,9 @@
 #include "core/messages/MessageFormat.h"
 
 #include <optional>
+#include <vector>
+
+#include "core/base/DecimalText.h"
 
 namespace qvrnx {
 
@@ -44,6 +47,21 @@ std::u16string FormatStringArgument(std::u16string_view text, std::u16string_vie
     return ExpandPercentSequences(text, [&](char16_t c) -> std::optional<std::u16string_view> {
         if (c == u's')
             return value;
+        if (c == u'%')
+            return u"%";
+        return std::nullopt;
+    });
+}
+
+std::u16string FormatIntegers(std::u16string_view text, std::initializer_list<int32_t> values) {
+    std::vector<std::u16string> digits;
+    for (const int32_t value : values) {
+        digits.push_back(DecimalText(value));
+    }
+    auto next = digits.begin();
+    return ExpandPercentSequences(text, [&](char16_t c) -> std::optional<std::u16string_view> {
+        if (c == u'd' && next != digits.end())
+            return *next++;
         if (c == u'%')
             return u"%";
         return std::nullopt;

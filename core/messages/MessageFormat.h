@@ -1,6 +1,8 @@
 // MessageFormat.h - fills the inserts of a catalogue text.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,10 @@ std::u16string FormatInserts(std::u16string_view text, std::u16string_view inser
 // printf-style formatting of a text with one string argument: "%s" becomes `value` and "%%"
 // becomes "%"; any other "%" stays.
 std::u16string FormatStringArgument(std::u16string_view text, std::u16string_view value);
+
+// printf-style formatting of a text with whole numbers: each "%d" in turn becomes the next of
+// `values` in decimal (with a "-" when negative) and "%%" becomes "%"; a "%d" beyond the values
+// and any other "%" stay as they are.
+std::u16string FormatIntegers(std::u16string_view text, std::initializer_list<int32_t> values);
 
 }  // namespace qvrnx

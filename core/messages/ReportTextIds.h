@@ -1,7 +1,7 @@
 // ReportTextIds.h - names for the texts of CSV forms and exclusion files.
 //
 // Their texts are in catalogue/form_texts.txt and catalogue/exclusion_texts.txt, which the
-// GUI's library QVK7TRC1 and the table command's library QVK7TRC3 include.
+// message libraries of the programs that write forms and exclusion files include.
 #pragma once
 
 namespace qvrnx::msg {
@@ -39,7 +39,6 @@ inline constexpr int kCsvProgressWriting = 20311;
 inline constexpr int kCsvCreated = 20313;
 inline constexpr int kCsvTestCaseCountLabel = 20314;
 inline constexpr int kCsvUnexecutedLabel = 20315;
-inline constexpr int kCopyCountLogFileSuffix = 20357;
 inline constexpr int kCsvCopyCoverageLabel = 20358;
 inline constexpr int kCsvCopyTotalLabel = 20359;
 inline constexpr int kCsvCopyExecutedLabel = 20360;

@@ -49,7 +49,4 @@ bool HasForbiddenNameCharacters(std::u16string_view path);
 // of a file name: it holds no separator and no NUL, and it is not "." or "..".
 bool IsUsableInFileName(std::u16string_view name);
 
-// Compares two texts without regard to ASCII letter case (extensions, option words).
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
-
 }  // namespace qvrnx::platform

@@ -11,4 +11,8 @@ size_t GetByteLength(std::u16string_view text) {
     return length;
 }
 
+bool ExceedsNameLimit(std::u16string_view name) {
+    return GetByteLength(name) > kMaxNameBytes;
+}
+
 }  // namespace qvrnx

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/platform/CodePage.h"
-#include "core/text/Unicode.h"
 #include "core/text/Utf16Bytes.h"
 #include "core/text/Utf8Decoder.h"
 

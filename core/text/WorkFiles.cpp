@@ -25,9 +25,9 @@ bool ReportIfFailed(const ConversionResult& result, Reporter& reporter) {
     return false;
 }
 
-ConversionResult ConvertToWorkFile(std::u16string_view sourcePath, bool sourceIsUtf8,
+ConversionResult ConvertToWorkFile(std::u16string_view sourcePath, TextEncoding sourceEncoding,
                                    std::u16string_view workPath, size_t maxLines) {
-    if (sourceIsUtf8) {
+    if (sourceEncoding == TextEncoding::Utf8) {
         return ConvertUtf8ToUtf16(sourcePath, workPath, kLineEndCrLf, kLittleEndianUtf8Argument,
                                   false, maxLines);
     }
@@ -35,9 +35,9 @@ ConversionResult ConvertToWorkFile(std::u16string_view sourcePath, bool sourceIs
                                   false, maxLines);
 }
 
-ConversionResult ConvertFromWorkFile(bool toUtf8, std::u16string_view workPath,
+ConversionResult ConvertFromWorkFile(TextEncoding finalEncoding, std::u16string_view workPath,
                                      std::u16string_view outputPath) {
-    if (toUtf8) {
+    if (finalEncoding == TextEncoding::Utf8) {
         return ConvertUtf16ToUtf8(workPath, outputPath, kLineEndCrLf, kLittleEndianUtf16Argument,
                                   true);
     }
@@ -75,7 +75,7 @@ std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter
                         platform::SystemErrorText(error));
         return {};
     }
-    if (GetByteLength(path) > kMaxNameBytes) {
+    if (ExceedsNameLimit(path)) {
         reporter.Report(msg::kFileNameTooLong, path);
         platform::RemoveFile(path);
         return {};
@@ -83,13 +83,15 @@ std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter
     return path;
 }
 
-bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16string_view workFolder,
-                 Reporter& reporter, std::u16string& workPath, size_t maxLines) {
+bool ReadAsUtf16(std::u16string_view sourcePath, TextEncoding sourceEncoding,
+                 std::u16string_view workFolder, Reporter& reporter, std::u16string& workPath,
+                 size_t maxLines) {
     workPath = CreateWorkFile(workFolder, reporter);
     if (workPath.empty()) {
         return false;
     }
-    const ConversionResult result = ConvertToWorkFile(sourcePath, sourceIsUtf8, workPath, maxLines);
+    const ConversionResult result =
+        ConvertToWorkFile(sourcePath, sourceEncoding, workPath, maxLines);
     if (!ReportIfFailed(result, reporter)) {
         // The converter deletes what it wrote, but not a file it could not open.
         platform::RemoveFile(workPath);
@@ -99,15 +101,15 @@ bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16stri
     return true;
 }
 
-bool WriteFromUtf16(bool toUtf8, std::u16string_view workPath, std::u16string_view finalPath,
-                    Reporter& reporter) {
+bool WriteFromUtf16(TextEncoding finalEncoding, std::u16string_view workPath,
+                    std::u16string_view finalPath, Reporter& reporter) {
     std::u16string siblingPath;
     const int error = CreateSiblingOf(finalPath, siblingPath);
     if (error != 0) {
         reporter.Report(msg::kInternalError, platform::SystemErrorText(error));
         return false;
     }
-    ConversionResult result = ConvertFromWorkFile(toUtf8, workPath, siblingPath);
+    ConversionResult result = ConvertFromWorkFile(finalEncoding, workPath, siblingPath);
     if (result.succeeded) {
         const int renameError = platform::RenameReplacing(siblingPath, finalPath);
         if (renameError != 0) {

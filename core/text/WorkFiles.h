@@ -9,7 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
+#include "core/text/TextEncoding.h"
 
 namespace qvrnx {
 
@@ -38,14 +39,15 @@ std::u16string CreateWorkFile(std::u16string_view workFolder, Reporter& reporter
 // returns its path in `workPath`; the caller deletes it when done. On failure reports what
 // went wrong (13000 for a failed conversion), leaves no working file and empties `workPath`.
 // `maxLines` other than 0 converts only the first lines (enough to recognise a file's kind).
-bool ReadAsUtf16(std::u16string_view sourcePath, bool sourceIsUtf8, std::u16string_view workFolder,
-                 Reporter& reporter, std::u16string& workPath, size_t maxLines = 0);
+bool ReadAsUtf16(std::u16string_view sourcePath, TextEncoding sourceEncoding,
+                 std::u16string_view workFolder, Reporter& reporter, std::u16string& workPath,
+                 size_t maxLines = 0);
 
 // Converts the finished working file `workPath` into `finalPath`: UTF-8 starting with the
 // signature EF BB BF, or Shift-JIS; CR LF line ends. The conversion goes into a new file
 // beside `finalPath` that replaces it only when complete: on failure 13000 is reported and an
 // earlier final file is left as it was (or absent). The working file itself is not deleted.
-bool WriteFromUtf16(bool toUtf8, std::u16string_view workPath, std::u16string_view finalPath,
-                    Reporter& reporter);
+bool WriteFromUtf16(TextEncoding finalEncoding, std::u16string_view workPath,
+                    std::u16string_view finalPath, Reporter& reporter);
 
 }  // namespace qvrnx

@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/text/Unicode.h"
 #include "gui/CreateViewer.h"
 #include "gui/LeftView.h"
 #include "gui/MainFrame.h"

@@ -6,20 +6,20 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ConsoleReporter.h"
+#include "cli/MissingLibraryNotice.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/messages/ConsoleReporter.h"
-#include "core/messages/CountLogNameIds.h"
+#include "core/countlog/CountLogNames.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/messages/MissingLibraryNotice.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Console.h"
 #include "core/platform/Language.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
@@ -149,7 +149,7 @@ bool EndsWith(std::u16string_view text, std::u16string_view end) {
 // Prints the tree of a COUNTLOG file written earlier (by QVRNXC64, for one).
 int PrintStored(const std::u16string& path, Reporter& reporter) {
     Print(Narrow(path) + ":");
-    if (EndsWith(path, Catalogue().Text(msg::kCopyCountLogSuffix))) {
+    if (IsCompanionPath(path)) {
         auto loaded = LoadCountLogCopyWordReporting(path, reporter);
         if (loaded) {
             PrintProgram(*loaded);
@@ -182,18 +182,16 @@ int Run(int argc, char** argv) {
 
     ConsoleReporter reporter;
     const std::u16string argument = Utf8ToUtf16(argv[1]);
-    if (EndsWith(argument, Catalogue().Text(msg::kCountLogExtension))) {
+    if (EndsWith(argument, CountLogExtension())) {
         return PrintStored(argument, reporter);
     }
     const std::u16string folder =
         platform::Canonicalize(platform::MakeAbsolute(Utf8ToUtf16(argv[1])));
     const std::u16string name = u"PAYROLL";
-    const bool normal = StoreAndReadBack(
-        platform::JoinPath(folder, name + Catalogue().Text(msg::kCountLogExtension)),
-        *MakeProgram(), LoadCountLogReporting, reporter);
-    const bool copy = StoreAndReadBack(
-        platform::JoinPath(folder, name + Catalogue().Text(msg::kCopyCountLogSuffix)),
-        *MakeCopyProgram(), LoadCountLogCopyWordReporting, reporter);
+    const bool normal = StoreAndReadBack(CountLogPath(folder, name), *MakeProgram(),
+                                         LoadCountLogReporting, reporter);
+    const bool copy = StoreAndReadBack(CompanionPath(folder, name), *MakeCopyProgram(),
+                                       LoadCountLogCopyWordReporting, reporter);
     return normal && copy ? 0 : 1;
 }
 

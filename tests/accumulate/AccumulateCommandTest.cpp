@@ -18,8 +18,10 @@
 #include "AccumulateTestSupport.h"
 #include "tests/support/ProcessRunner.h"
 
-namespace qvrnx::testing {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 using testsupport::ProcessRequest;
 using testsupport::ProcessResult;
@@ -93,13 +95,13 @@ class AccumulateCommandTest : public ::testing::Test {
         : out_(scratch_.MakeFolder("out")),
           work_(scratch_.MakeFolder("work")),
           current_(scratch_.MakeFolder("current")),
-          settings_(scratch_.Path() / "settings.reg") {}
+          settings_(std::filesystem::path(scratch_.Path()) / "settings.reg") {}
 
     std::map<std::string, std::string> BaseEnvironment() const {
         std::map<std::string, std::string> environment = {
             {"QVRNX_SETTINGS_FILE", settings_.string()},
             {"TEMP", work_.string()},
-            {"HOME", scratch_.Path().string()},
+            {"HOME", scratch_.Path()},
         };
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
             if (const char* value = std::getenv(name)) {
@@ -322,7 +324,7 @@ class UsageErrorTest : public AccumulateCommandTest,
         const std::pair<std::string, std::string> fields[] = {
             {"{out}", out_.string()},
             {"{file}", FixturePath("payroll_sjis.cnt").string()},
-            {"{scratch}", scratch_.Path().string()}};
+            {"{scratch}", scratch_.Path()}};
         for (const auto& [field, value] : fields) {
             for (size_t at = text.find(field); at != std::string::npos; at = text.find(field)) {
                 text.replace(at, field.size(), value);
@@ -428,7 +430,7 @@ TEST_F(AccumulateCommandTest, ConsoleOutputThatCannotBeWrittenFailsTheRun) {
 // A run stopped while it waits for its COUNT file (a named pipe nobody writes to) has its
 // working copy in the work folder already; the signal removes it.
 TEST_F(AccumulateCommandTest, AStoppedRunLeavesNoWorkingCopy) {
-    const fs::path pipe = scratch_.Path() / "run.cnt";
+    const fs::path pipe = scratch_.At("run.cnt");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::vector<std::string> arguments = {kProgram, "/OUT", out_.string(), pipe.string()};
     std::vector<char*> argv;
@@ -474,7 +476,7 @@ class MissingLibraryTest : public AccumulateCommandTest,
                            public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(MissingLibraryTest, PrintsTheNoticeAndFails) {
-    const fs::path lonely = scratch_.MakeFolder("lonely") / "QVRNXC64";
+    const fs::path lonely = std::filesystem::path(scratch_.MakeFolder("lonely")) / "QVRNXC64";
     fs::copy_file(kProgram, lonely);
     fs::permissions(lonely, fs::perms::owner_all);
     ProcessRequest request{lonely.string(), {"/OUT", out_.string()}, BaseEnvironment(), ""};
@@ -514,4 +516,4 @@ TEST_F(AccumulateCommandTest, JapaneseUserInterfaceTakesTheJapaneseTexts) {
 }
 
 }  // namespace
-}  // namespace qvrnx::testing
+}  // namespace qvrnx

@@ -1,16 +1,14 @@
-// AccumulateTestSupport.cpp - a recording reporter, temporary folders and hex fixtures for the
-// accumulation command's tests.
+// AccumulateTestSupport.cpp - hex fixtures and file helpers for the accumulation command's tests.
 #include "AccumulateTestSupport.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 namespace {
 
 int HexDigit(char c) {
@@ -38,24 +36,6 @@ void AppendHexLine(const std::string& line, const std::filesystem::path& path, s
 }
 
 }  // namespace
-
-ScratchFolder::ScratchFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("qvrnx_accumulate_" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::filesystem::path ScratchFolder::MakeFolder(const std::string& name) const {
-    std::filesystem::path folder = path_ / name;
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 std::string ReadHexFixture(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -99,4 +79,4 @@ std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(QVRNX_TEST_FIXTURES) / name;
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

@@ -1,4 +1,4 @@
-// AccumulateTestSupport.h - a recording reporter, temporary folders and hex fixtures for the
+// AccumulateTestSupport.h - a recording reporter, hex fixtures and file helpers for the
 // accumulation command's tests.
 #pragma once
 
@@ -6,28 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::testing {
-
-using testsupport::RecordingReporter;
-
-// A fresh folder below the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    // Creates (with the folders above it) and returns the subfolder `name`.
-    std::filesystem::path MakeFolder(const std::string& name) const;
-
-  private:
-    std::filesystem::path path_;
-};
+namespace qvrnx::testsupport {
 
 // The bytes spelled in a hex fixture: pairs of hex digits separated by white space; "#" starts
 // a comment that runs to the end of the line.
@@ -42,4 +25,4 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 // The path of a fixture file.
 std::filesystem::path FixturePath(const std::string& name);
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

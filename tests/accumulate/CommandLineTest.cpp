@@ -14,7 +14,7 @@
 namespace qvrnx {
 namespace {
 
-using testing::RecordingReporter;
+using testsupport::RecordingReporter;
 
 constexpr char16_t kDefaultWork[] = u"/default/work";
 
@@ -265,8 +265,8 @@ TEST_P(ParseCommandLineTest, FillsTheOptionsAndReports) {
     const CQvrnData& options = commandLine.options;
     EXPECT_EQ(options.countLogFolder, c.countLogFolder);
     EXPECT_EQ(options.workFolder, c.workFolder);
-    EXPECT_EQ(options.accumulationMode, c.mode);
-    EXPECT_EQ(options.sourceIsUtf8, c.utf8);
+    EXPECT_EQ(StoredWord(options.accumulationMode), c.mode);
+    EXPECT_EQ(options.countFileEncoding, c.utf8 != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
     EXPECT_EQ(options.newFlag, c.newFlag);
     EXPECT_EQ(options.testCaseName, c.testCaseName);
     EXPECT_EQ(options.formatWord, 0);

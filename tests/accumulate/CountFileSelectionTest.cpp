@@ -13,19 +13,19 @@
 namespace qvrnx {
 namespace {
 
-using testing::RecordingReporter;
-using testing::ScratchFolder;
-using testing::WriteFileBytes;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 class SelectCountFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* name : {"run2.cnt", "run1.cnt", "run3.cnt", "other.cnt"}) {
-            WriteFileBytes(scratch_.Path() / name, "x");
+            WriteFileBytes(std::filesystem::path(scratch_.Path()) / name, "x");
         }
     }
     std::u16string In(const std::string& name) const {
-        return (scratch_.Path() / name).u16string();
+        return (std::filesystem::path(scratch_.Path()) / name).u16string();
     }
     ScratchFolder scratch_;
     RecordingReporter reporter_;
@@ -65,8 +65,8 @@ TEST_F(SelectCountFileTest, NothingMatchingGivesNoFile) {
 }
 
 TEST_F(SelectCountFileTest, MatchIsMadeAbsoluteAndCanonical) {
-    const std::u16string dotted = scratch_.Path().u16string() + u"/./sub/../run3.cnt";
-    std::filesystem::create_directories(scratch_.Path() / "sub");
+    const std::u16string dotted = scratch_.Path16() + u"/./sub/../run3.cnt";
+    std::filesystem::create_directories(std::filesystem::path(scratch_.Path()) / "sub");
     EXPECT_EQ(SelectCountFile({dotted}, reporter_), In("run3.cnt"));
 }
 

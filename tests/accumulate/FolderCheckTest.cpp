@@ -13,9 +13,9 @@
 namespace qvrnx {
 namespace {
 
-using testing::RecordingReporter;
-using testing::ScratchFolder;
-using testing::WriteFileBytes;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 struct FolderCase {
     const char* title;
@@ -45,10 +45,10 @@ class CheckFolderTest : public ::testing::TestWithParam<FolderCase> {
   protected:
     void SetUp() override {
         scratch_.MakeFolder("logs/sub");
-        WriteFileBytes(scratch_.Path() / "plain.txt", "text");
+        WriteFileBytes(std::filesystem::path(scratch_.Path()) / "plain.txt", "text");
     }
     std::u16string Below(const std::string& name) const {
-        return (scratch_.Path() / name).lexically_normal().u16string();
+        return (std::filesystem::path(scratch_.Path()) / name).lexically_normal().u16string();
     }
     ScratchFolder scratch_;
     RecordingReporter reporter_;
@@ -57,7 +57,7 @@ class CheckFolderTest : public ::testing::TestWithParam<FolderCase> {
 TEST_P(CheckFolderTest, ReportsTheFirstBrokenRuleWithThePath) {
     const FolderCase& c = GetParam();
     std::u16string folder =
-        scratch_.Path().u16string() + u"/" + std::u16string(c.folder.begin(), c.folder.end());
+        scratch_.Path16() + u"/" + std::u16string(c.folder.begin(), c.folder.end());
     std::u16string expected = Below(c.expectedFolder);
     while (expected.size() > 1 && expected.back() == u'/') {
         expected.pop_back();
@@ -114,7 +114,7 @@ TEST(FolderCheckTest, RelativeFolderIsTakenFromTheCurrentFolder) {
 
 TEST(FolderCheckTest, LengthIsCheckedBeforeAndAfterCanonicalisation) {
     ScratchFolder scratch;
-    const std::string base = scratch.Path().string();
+    const std::string base = scratch.Path();
     // Long only before canonicalisation: "x/../" repeated folds away to the scratch folder.
     std::string dotted = base;
     while (dotted.size() <= 300) {
@@ -128,7 +128,7 @@ TEST(FolderCheckTest, LengthIsCheckedBeforeAndAfterCanonicalisation) {
     EXPECT_GT(folder.size(), 255u);
 
     // Long also after it: 128 Japanese characters are 256 bytes.
-    std::u16string japanese = scratch.Path().u16string() + u"/" + std::u16string(128, u'試');
+    std::u16string japanese = scratch.Path16() + u"/" + std::u16string(128, u'試');
     RecordingReporter second;
     EXPECT_EQ(CheckFolder(japanese, FolderRole::kWork, second), msg::kFolderNameTooLong);
 }
@@ -136,13 +136,13 @@ TEST(FolderCheckTest, LengthIsCheckedBeforeAndAfterCanonicalisation) {
 TEST(FolderCheckTest, CountLogFolderIsCheckedFirstAndStopsTheChecks) {
     ScratchFolder scratch;
     CQvrnData options;
-    options.countLogFolder = (scratch.Path() / "missing-logs").u16string();
-    options.workFolder = (scratch.Path() / "missing-work").u16string();
+    options.countLogFolder = (std::filesystem::path(scratch.Path()) / "missing-logs").u16string();
+    options.workFolder = (std::filesystem::path(scratch.Path()) / "missing-work").u16string();
     RecordingReporter reporter;
     EXPECT_EQ(CheckFolders(options, reporter), msg::kCountLogFolderNotFound);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{msg::kCountLogFolderNotFound});
 
-    std::filesystem::create_directories(scratch.Path() / "missing-logs");
+    std::filesystem::create_directories(std::filesystem::path(scratch.Path()) / "missing-logs");
     RecordingReporter again;
     EXPECT_EQ(CheckFolders(options, again), msg::kWorkFolderNotFound);
     EXPECT_EQ(again.Ids(), std::vector<int>{msg::kWorkFolderNotFound});

@@ -12,8 +12,10 @@
 #include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
 
-namespace qvrnx::testing {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 using testsupport::kUnprivilegedUser;
 using testsupport::MakeReadOnly;
@@ -41,9 +43,9 @@ class AccumulateIoFailureTest : public ::testing::Test {
     AccumulateIoFailureTest()
         : out_(scratch_.MakeFolder("out")),
           work_(scratch_.MakeFolder("work")),
-          countFile_(scratch_.Path() / "payroll.cnt") {
+          countFile_(std::filesystem::path(scratch_.Path()) / "payroll.cnt") {
         WriteFileBytes(countFile_, ReadFileBytes(FixturePath("payroll_sjis.cnt")));
-        for (const fs::path& path : {scratch_.Path(), work_, countFile_}) {
+        for (const fs::path& path : {fs::path(scratch_.Path()), work_, countFile_}) {
             OpenToEverybody(path.string());
         }
     }
@@ -53,9 +55,10 @@ class AccumulateIoFailureTest : public ::testing::Test {
                                {"/OUT", out_.string(), "/MODE", "NUMBER", countFile_.string()},
                                {{"LC_ALL", "C.UTF-8"},
                                 {"TEMP", work_.string()},
-                                {"HOME", scratch_.Path().string()},
-                                {"QVRNX_SETTINGS_FILE", (scratch_.Path() / "none.reg").string()}},
-                               scratch_.Path().string()};
+                                {"HOME", scratch_.Path()},
+                                {"QVRNX_SETTINGS_FILE",
+                                 (std::filesystem::path(scratch_.Path()) / "none.reg").string()}},
+                               scratch_.Path()};
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
             if (const char* value = std::getenv(name)) {
                 request.environment[name] = value;
@@ -143,4 +146,4 @@ TEST_F(AccumulateIoFailureTest, ReadOnlyCountLogFolderReportsAccessDeniedAndKeep
 }
 
 }  // namespace
-}  // namespace qvrnx::testing
+}  // namespace qvrnx

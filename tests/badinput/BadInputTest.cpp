@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/model/ProgramInf.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
@@ -29,10 +30,8 @@ namespace fs = std::filesystem;
 class Scratch {
   public:
     Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "qvrnx-badinput-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        fs::create_directories(At("out"));
-        fs::create_directories(At("work"));
+        folder_.MakeFolder("out");
+        folder_.MakeFolder("work");
         Copy(std::string(QVRNX_SOURCE_DIR) + "/tests/accumulate/fixtures/payroll_sjis.cnt",
              "good.cnt");
         StoreCountLog(Utf8ToUtf16(At("PROGA.clg")), *CountLog(u"PROGA"));
@@ -43,18 +42,12 @@ class Scratch {
               "000400     DISPLAY \"A\".\r\n"
               "000500     STOP RUN.\r\n");
     }
-    ~Scratch() { fs::remove_all(path_); }
-
-    std::string At(const std::string& name) const { return (path_ / name).string(); }
+    std::string At(const std::string& name) const { return folder_.At(name); }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(At(name), std::ios::binary) << bytes;
-        return At(name);
+        return folder_.Write(name, bytes);
     }
     std::string Read(const std::string& name) const {
-        std::ifstream in(fs::path(name).is_absolute() ? name : At(name), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return testsupport::ReadFileBytes(fs::path(name).is_absolute() ? name : At(name));
     }
     std::string Copy(const std::string& from, const std::string& name) const {
         return Write(name, Read(from));
@@ -90,7 +83,7 @@ class Scratch {
         return program;
     }
 
-    fs::path path_;
+    testsupport::ScratchFolder folder_{"badinput"};
 };
 
 struct BadInputCase {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
-#include "core/text/Unicode.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 namespace qvrnx::fuzz {

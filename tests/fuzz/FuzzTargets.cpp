@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "core/analysis/AnalyzeCobol.h"
+#include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/TemporaryFile.h"
-#include "core/text/Unicode.h"
 #include "core/text/Utf8Decoder.h"
 
 namespace qvrnx::fuzz {
@@ -115,7 +115,7 @@ int FuzzCountReader(const uint8_t* data, size_t size) {
     DiscardingReporter reporter;
     CQVRNXSysCount reader(reporter);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(settings.utf8 ? 1 : 0);
+    reader.SetSourceEncoding(settings.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
     reader.SetCopyWordMode(settings.copyWord ? 1 : 0);
     try {
         reader.IsCountFile(input.Path());
@@ -133,10 +133,12 @@ int FuzzExclusionReader(const uint8_t* data, size_t size) {
     const InputFile input(data, size);
     DiscardingReporter reporter;
     ExclusionMap map;
-    LoadExceptionMap(input.Path(), settings.utf8, WorkFolder(), map, ExclusionReasonStyle::Hash,
-                     reporter);
+    LoadExceptionMap(input.Path(), settings.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
+                     WorkFolder(), map, ExclusionReasonStyle::Hash, reporter);
     std::u16string programId;
-    ReadExceptionProgramId(input.Path(), settings.utf8, WorkFolder(), programId, reporter);
+    ReadExceptionProgramId(input.Path(),
+                           settings.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
+                           WorkFolder(), programId, reporter);
     return 0;
 }
 
@@ -146,7 +148,7 @@ int FuzzSourceAnalysis(const uint8_t* data, size_t size) {
     DiscardingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
     analysis.SetWorkFolder(WorkFolder());
-    analysis.SetSourceEncoding(settings.utf8 ? 1 : 0);
+    analysis.SetSourceEncoding(settings.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
     if (analysis.AnalyzeSource(input.Path()) != 0) {
         return 0;
     }
@@ -168,7 +170,8 @@ int FuzzSourceAnalysis(const uint8_t* data, size_t size) {
         }
         testCase.AddProgramUnit(std::move(unit));
     }
-    analysis.AttachRunCounts(testCase, settings.numberMode ? 1 : 0);
+    analysis.AttachRunCounts(
+        testCase, settings.numberMode ? AccumulationMode::Number : AccumulationMode::NoNumber);
     return 0;
 }
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "gui/CheckFile.h"
 #include "gui/EditListView.h"
 #include "gui/GuiReporter.h"

@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QProcess>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/text/Unicode.h"
 #include "gui/CoverageInfoView.h"
 #include "gui/GuiTextIds.h"
 #include "gui/LeftView.h"

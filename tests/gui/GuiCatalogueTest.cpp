@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::guitest {
 namespace {

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/base/Unicode.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/text/Unicode.h"
 #include "viewer/QtText.h"
 
 namespace qvrnx {

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/base/Unicode.h"
 #include "core/messages/InstalledCatalogue.h"
-#include "core/text/Unicode.h"
 #include "viewer/ResourceChain.h"
 
 namespace qvrnx::qttest {

@@ -1,11 +1,11 @@
-// RecordingReporter.h - a Reporter and a ProgressText that keep what they are given, for tests
-// that check which messages and progress texts an operation raised.
+// RecordingReporter.h - a Reporter and a Progress that keep what they are given, for tests
+// that check which messages, progress texts and progress values an operation raised.
 #pragma once
 
 #include <vector>
 
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 
 namespace qvrnx::testsupport {
 
@@ -26,11 +26,13 @@ class RecordingReporter : public Reporter {
     std::vector<Message> messages;
 };
 
-class RecordingProgressText : public ProgressText {
+class RecordingProgress : public Progress {
   public:
     void SetProgressText(int messageId) override { ids.push_back(messageId); }
+    void SetProgress(int perMille) override { values.push_back(perMille); }
 
-    std::vector<int> ids;
+    std::vector<int> ids;     // the progress texts
+    std::vector<int> values;  // the progress values, in thousandths
 };
 
 }  // namespace qvrnx::testsupport

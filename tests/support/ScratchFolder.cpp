@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::testsupport {
 
@@ -26,6 +26,7 @@ ScratchFolder::ScratchFolder(std::string_view label) {
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
     for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
         if (entry.is_directory(ignored)) {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -51,6 +52,19 @@ std::vector<std::string> ScratchFolder::Entries() const {
     return names;
 }
 
+std::string ScratchFolder::MakeFolder(std::string_view name) const {
+    const std::string path = At(name);
+    fs::create_directories(path);
+    return path;
+}
+
+std::string ScratchFolder::Write(std::string_view name, std::string_view bytes) const {
+    const std::string path = At(name);
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFileBytes(path, bytes);
+    return path;
+}
+
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -61,6 +75,14 @@ std::string ReadFileBytes(const std::string& path) {
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+size_t EntryCount(const std::string& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
 }
 
 bool FileExists(const std::string& path) {

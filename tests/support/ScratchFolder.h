@@ -12,7 +12,8 @@ class ScratchFolder {
   public:
     // Makes "<temporary folder>/qvrnx-<label>-XXXXXX".
     explicit ScratchFolder(std::string_view label = "test");
-    // Gives write access back to folders a test made read-only, then removes everything.
+    // Gives access back to the folder and the folders inside that a test took it from, then
+    // removes everything.
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -26,6 +27,11 @@ class ScratchFolder {
     // The names directly inside the folder, sorted.
     std::vector<std::string> Entries() const;
 
+    // Makes the folder `name` inside (with the folders above it) and returns its path.
+    std::string MakeFolder(std::string_view name) const;
+    // Writes `bytes` to the file `name` inside, making its folders, and returns its path.
+    std::string Write(std::string_view name, std::string_view bytes) const;
+
   private:
     std::string path_;
 };
@@ -34,5 +40,7 @@ class ScratchFolder {
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 bool FileExists(const std::string& path);
+// The number of entries directly in `folder`.
+size_t EntryCount(const std::string& folder);
 
 }  // namespace qvrnx::testsupport

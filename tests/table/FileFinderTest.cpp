@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "table/FileFinder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::TestFolder;
+using testsupport::ScratchFolder;
 
-std::vector<std::string> Relative(const TestFolder& folder, const FoundFiles& found) {
+std::vector<std::string> Relative(const ScratchFolder& folder, const FoundFiles& found) {
     EXPECT_TRUE(found.unreadable.empty());
     std::vector<std::string> names;
     for (const std::u16string& path : found.paths) {
@@ -34,7 +34,7 @@ class FileFinderTree : public ::testing::Test {
         }
         folder_.MakeFolder("top/folder.clg");
     }
-    TestFolder folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(FileFinderTree, OwnFilesFirstThenSubfoldersLevelByLevel) {
@@ -60,7 +60,7 @@ TEST_F(FileFinderTree, EachExtensionInTurnWithinAFolder) {
 }
 
 TEST(FileFinder, FolderNameWithPatternCharacters) {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.Write("a[1]*/x.end", "x");
     const std::vector<std::string> expected = {"a[1]*/x.end"};
     EXPECT_EQ(Relative(folder, FindFilesByExtension(folder.At16("a[1]*"), {u"end"}, true)),
@@ -68,7 +68,7 @@ TEST(FileFinder, FolderNameWithPatternCharacters) {
 }
 
 TEST(FileFinder, MissingFolderGivesNothingAndIsTold) {
-    TestFolder folder;
+    ScratchFolder folder;
     const FoundFiles found = FindFilesByExtension(folder.At16("none"), {u"clg"}, true);
     EXPECT_TRUE(found.paths.empty());
     ASSERT_EQ(found.unreadable.size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(FileFinderTree, LinkedFoldersAreSearchedOnce) {
 }
 
 TEST(FileFinder, HiddenEntriesAreLeftOut) {
-    TestFolder folder;
+    ScratchFolder folder;
     folder.Write("top/.hidden.clg", "x");
     folder.Write("top/.cache/x.clg", "x");
     folder.Write("top/shown.clg", "x");

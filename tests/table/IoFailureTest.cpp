@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
-#include "core/text/Unicode.h"
 #include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::Exists;
-using tabletest::ReadFile;
-using tabletest::TestFolder;
+using testsupport::FileExists;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
 
 const std::string kProgram = std::string(QVRNX_BIN_DIR) + "/QVK7TT64";
 
@@ -82,8 +82,8 @@ class TableIoFailureTest : public ::testing::Test {
     std::string WriteEarlierCsv() const {
         const testsupport::ProcessResult first = Run();
         EXPECT_EQ(first.exitCode, 0) << first.standardOutput;
-        EXPECT_TRUE(Exists(Csv()));
-        return ReadFile(Csv());
+        EXPECT_TRUE(FileExists(Csv()));
+        return ReadFileBytes(Csv());
     }
 
     void ExpectFailureMessages(const testsupport::ProcessResult& result,
@@ -99,7 +99,7 @@ class TableIoFailureTest : public ::testing::Test {
                   std::string::npos);
     }
 
-    TestFolder folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(TableIoFailureTest, FullOutputFolderKeepsTheEarlierCsvFile) {
@@ -113,8 +113,8 @@ TEST_F(TableIoFailureTest, FullOutputFolderKeepsTheEarlierCsvFile) {
     const testsupport::ProcessResult result = Run();
 
     ExpectFailureMessages(result, "No space left on device");
-    EXPECT_EQ(ReadFile(Csv()), earlier);
-    EXPECT_EQ(tabletest::EntryCount(folder_.At("out")), 2u);  // the CSV file and the filler
+    EXPECT_EQ(ReadFileBytes(Csv()), earlier);
+    EXPECT_EQ(testsupport::EntryCount(folder_.At("out")), 2u);  // the CSV file and the filler
 }
 
 TEST_F(TableIoFailureTest, ReadOnlyOutputFolderKeepsTheEarlierCsvFile) {
@@ -125,8 +125,8 @@ TEST_F(TableIoFailureTest, ReadOnlyOutputFolderKeepsTheEarlierCsvFile) {
 
     testsupport::OpenToEverybody(folder_.At("out"));
     ExpectFailureMessages(result, "Permission denied");
-    EXPECT_EQ(ReadFile(Csv()), earlier);
-    EXPECT_EQ(tabletest::EntryCount(folder_.At("out")), 1u);
+    EXPECT_EQ(ReadFileBytes(Csv()), earlier);
+    EXPECT_EQ(testsupport::EntryCount(folder_.At("out")), 1u);
 }
 
 }  // namespace

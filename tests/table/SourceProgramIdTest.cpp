@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
-#include "core/messages/Reporter.h"
-#include "core/text/Unicode.h"
+#include "core/base/Reporter.h"
+#include "core/base/Unicode.h"
 #include "table/SourceProgramId.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
 using RecordingReporter = testsupport::RecordingReporter;
 
-using tabletest::TestFolder;
+using testsupport::ScratchFolder;
 
 struct SourceCase {
     const char* title;
@@ -45,35 +45,37 @@ TEST(SourceProgramId, FirstProgramIdLineGivesTheName) {
     };
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(c.title);
-        TestFolder folder;
+        ScratchFolder folder;
         const std::string path = folder.Write("src.cob", c.bytes);
         RecordingReporter reporter;
-        const std::optional<std::u16string> name =
-            ReadFirstProgramId(Utf8ToUtf16(path), c.encoding, folder.At16(""), reporter);
+        const std::optional<std::u16string> name = ReadFirstProgramId(
+            Utf8ToUtf16(path), c.encoding != 0 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
+            folder.At16(""), reporter);
         ASSERT_TRUE(name.has_value());
         EXPECT_EQ(*name, c.expected);
         EXPECT_TRUE(reporter.messages.empty());
         // Only the source itself is left: the working copy is gone.
-        EXPECT_EQ(tabletest::EntryCount(folder.Path()), 1u);
+        EXPECT_EQ(testsupport::EntryCount(folder.Path()), 1u);
     }
 }
 
 TEST(SourceProgramId, SourceWithoutProgramIdIs30028) {
-    TestFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.Write(
         "src.cob", "000100 IDENTIFICATION DIVISION.\r\n000200 PROCEDURE DIVISION.\r\n");
     RecordingReporter reporter;
-    EXPECT_FALSE(ReadFirstProgramId(Utf8ToUtf16(path), 0, folder.At16(""), reporter));
+    EXPECT_FALSE(
+        ReadFirstProgramId(Utf8ToUtf16(path), TextEncoding::ShiftJis, folder.At16(""), reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 30028);
     EXPECT_EQ(reporter.messages[0].insert1, Utf8ToUtf16(path));
 }
 
 TEST(SourceProgramId, MissingSourceIs30003AfterTheConvertersMessage) {
-    TestFolder folder;
+    ScratchFolder folder;
     RecordingReporter reporter;
     const std::u16string path = folder.At16("none.cob");
-    EXPECT_FALSE(ReadFirstProgramId(path, 0, folder.At16(""), reporter));
+    EXPECT_FALSE(ReadFirstProgramId(path, TextEncoding::ShiftJis, folder.At16(""), reporter));
     ASSERT_FALSE(reporter.messages.empty());
     EXPECT_EQ(reporter.messages.back().id, 30003);
     EXPECT_EQ(reporter.messages.back().insert1, path);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
 #include "table/TableMessageIds.h"
 
 namespace qvrnx {

@@ -14,19 +14,19 @@
 
 #include <unistd.h>
 
-#include "TableTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/model/ProgramInf.h"
-#include "core/text/Unicode.h"
 #include "core/text/Utf16Bytes.h"
 #include "tests/support/FullFolder.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::ReadFile;
-using tabletest::TestFolder;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
 
 // The command's exit code with its standard output and standard error together.
 struct ProcessResult {
@@ -132,7 +132,7 @@ class TableCommandRun : public ::testing::Test {
                           folder_.At("work"));
     }
 
-    std::string Log() const { return ReadFile(folder_.At("tmp/qvk7ttab.log")); }
+    std::string Log() const { return ReadFileBytes(folder_.At("tmp/qvk7ttab.log")); }
 
     void UseCopyWord() const {
         folder_.Write("settings.reg",
@@ -140,7 +140,7 @@ class TableCommandRun : public ::testing::Test {
                       "\"UseCopyWord\"=dword:00000001\n");
     }
 
-    TestFolder folder_;
+    ScratchFolder folder_;
 };
 
 bool MatchesName(const std::string& name, const std::string& prefix) {
@@ -157,7 +157,7 @@ TEST_F(TableCommandRun, FolderModeWritesTheGoodCountLogsAndSkipsTheBadOnes) {
     EXPECT_TRUE(MatchesName(names[0], "MR_PROGA_"));
     EXPECT_TRUE(MatchesName(names[1], "MR_PROGB_"));
     // The subfolder's COUNTLOG was found and paired with the source in the source subfolder.
-    const std::string progB = ReadFile(folder_.At("out/" + names[1]));
+    const std::string progB = ReadFileBytes(folder_.At("out/" + names[1]));
     EXPECT_NE(progB.find("\"X\",\"4\",\"     DISPLAY \"\"A\"\".\",\"0\"\r\n"), std::string::npos);
     EXPECT_NE(progB.find("\"\",\"6\",\"     STOP RUN.\",\"7\"\r\n"), std::string::npos);
     // PROGC is named by two sources; the corrupt file cannot be loaded.
@@ -178,7 +178,7 @@ TEST_F(TableCommandRun, CumulativeFormAddsTheTestCases) {
     const std::vector<std::string> names = NamesIn(folder_.At("work"));
     ASSERT_EQ(names.size(), 1u);
     ASSERT_TRUE(MatchesName(names[0], "MR_PROGA_"));
-    const std::string csv = ReadFile(folder_.At("work/" + names[0]));
+    const std::string csv = ReadFileBytes(folder_.At("work/" + names[0]));
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(csv.find("\"\",\"4\",\"     DISPLAY \"\"A\"\".\",\"3\"\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"X\",\"5\",\"     DISPLAY \"\"B\"\".\",\"0\"\r\n"), std::string::npos);
@@ -199,7 +199,7 @@ TEST_F(TableCommandRun, IndividualFormWritesOneFilePerTestCase) {
     ASSERT_EQ(names.size(), 2u);
     EXPECT_TRUE(MatchesName(names[0], "MK_PROGA_TC1_"));
     EXPECT_TRUE(MatchesName(names[1], "MK_PROGA_TC2_"));
-    const std::string second = ReadFile(folder_.At("work/" + names[1]));
+    const std::string second = ReadFileBytes(folder_.At("work/" + names[1]));
     EXPECT_NE(second.find("\"\",\"4\",\"     DISPLAY \"\"A\"\".\",\"2\"\r\n"), std::string::npos);
     EXPECT_NE(second.find("\"X\",\"6\",\"     STOP RUN.\",\"0\"\r\n"), std::string::npos);
 }
@@ -220,13 +220,13 @@ TEST_F(TableCommandRun, TestCaseListIntoTheGivenFile) {
         {"/TI", "/IF", folder_.At("in/PROGA.clg"), "/OF", folder_.At("given/list.csv"), "/NOLOG"});
     SCOPED_TRACE(result.output);
     EXPECT_EQ(result.exitCode, 0);
-    const std::string csv = ReadFile(folder_.At("given/list.csv"));
+    const std::string csv = ReadFileBytes(folder_.At("given/list.csv"));
     EXPECT_NE(csv.find("\"TC1\",\"66.6%\",\"3\",\"2\""), std::string::npos);
     EXPECT_NE(csv.find("\"TC2\",\"33.3%\",\"3\",\"1\""), std::string::npos);
     EXPECT_NE(result.output.find("The test case list was written: " + folder_.At("given/list.csv")),
               std::string::npos);
     // /NOLOG: no log file.
-    EXPECT_FALSE(tabletest::Exists(folder_.At("tmp/qvk7ttab.log")));
+    EXPECT_FALSE(testsupport::FileExists(folder_.At("tmp/qvk7ttab.log")));
 }
 
 TEST_F(TableCommandRun, ExclusionFileTakesLinesOutOfTheFigures) {
@@ -240,7 +240,7 @@ TEST_F(TableCommandRun, ExclusionFileTakesLinesOutOfTheFigures) {
     std::vector<std::string> names = NamesIn(folder_.At("out"));
     ASSERT_FALSE(names.empty());
     ASSERT_TRUE(MatchesName(names[0], "MR_PROGA_"));
-    const std::string csv = ReadFile(folder_.At("out/" + names[0]));
+    const std::string csv = ReadFileBytes(folder_.At("out/" + names[0]));
     EXPECT_NE(csv.find("\"\",\"5\",\"     DISPLAY \"\"B\"\".\",\"#  never reached\",\"0\"\r\n"),
               std::string::npos);
     EXPECT_NE(csv.find("\"2\",\"2\",\"2\",\"0\",\"100.0%\"\r\n"), std::string::npos);
@@ -340,10 +340,12 @@ TEST_F(TableCommandRun, TheSameProgramInTwoSubfoldersGivesTwoForms) {
     EXPECT_TRUE(MatchesName(names[0], "MR_PROGA_"));
     EXPECT_EQ(names[1], names[0].substr(0, names[0].size() - 4) + "_2.csv");
     // The first form is the first COUNTLOG's, the second the second's.
-    EXPECT_NE(ReadFile(folder_.At("out/" + names[0])).find("\"1\",\"3\",\"2\",\"1\",\"66.6%\""),
-              std::string::npos);
-    EXPECT_NE(ReadFile(folder_.At("out/" + names[1])).find("\"1\",\"3\",\"0\",\"3\",\" 0.0%\""),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFileBytes(folder_.At("out/" + names[0])).find("\"1\",\"3\",\"2\",\"1\",\"66.6%\""),
+        std::string::npos);
+    EXPECT_NE(
+        ReadFileBytes(folder_.At("out/" + names[1])).find("\"1\",\"3\",\"0\",\"3\",\" 0.0%\""),
+        std::string::npos);
     EXPECT_NE(result.output.find("CSV files written: 2"), std::string::npos);
 }
 
@@ -393,7 +395,7 @@ TEST_F(TableCommandRun, OtherLocalesGetEnglishStampsInNamesAndForms) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(MatchesName(names[0], "MR_PROGA_"));
     // The stored dates 2026/03/01 and 2026/03/02 are shown month first.
-    const std::string csv = ReadFile(folder_.At("work/" + names[0]));
+    const std::string csv = ReadFileBytes(folder_.At("work/" + names[0]));
     EXPECT_NE(csv.find("03-01-2026"), std::string::npos);
     EXPECT_NE(csv.find("03-02-2026"), std::string::npos);
 }
@@ -499,7 +501,7 @@ TEST_F(TableCommandRun, ConsoleOutputThatCannotBeWrittenFailsTheRun) {
 }
 
 TEST(TableCommandStart, MissingLibraryPrintsTheNotice) {
-    TestFolder folder;
+    ScratchFolder folder;
     const std::string copy = folder.At("QVK7TT64");
     std::filesystem::copy_file(kProgram, copy);
     std::filesystem::permissions(copy, std::filesystem::perms::owner_exec,

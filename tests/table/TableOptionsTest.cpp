@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 #include "table/TableOptions.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using tabletest::TestFolder;
+using testsupport::ScratchFolder;
 
 // Files and folders that the cases name through placeholders such as "{clg}".
 class OptionFiles {
@@ -55,7 +55,7 @@ class OptionFiles {
     }
 
   private:
-    TestFolder folder_;
+    ScratchFolder folder_;
     std::map<std::string, std::string> names_;
 };
 
@@ -163,10 +163,10 @@ TEST(TableOptions, DefaultsAfterValidation) {
     const OptionFiles files;
     CVKTABData data;
     ASSERT_FALSE(ParseAndValidate(files.ExpandAll({"/IF", "{clg}"}), data));
-    EXPECT_EQ(data.GetFormType(), CVKTABData::kFormCumulative);
-    EXPECT_EQ(data.GetSourceEncoding(), CVKTABData::kEncodingShiftJis);
-    EXPECT_EQ(data.GetCsvEncoding(), CVKTABData::kEncodingShiftJis);
-    EXPECT_EQ(data.GetExclusionInUse(), 0);
+    EXPECT_EQ(data.formType, CsvFormType::Cumulative);
+    EXPECT_EQ(data.sourceEncoding, TextEncoding::ShiftJis);
+    EXPECT_EQ(data.csvEncoding, TextEncoding::ShiftJis);
+    EXPECT_FALSE(data.exclusionInUse);
     EXPECT_FALSE(data.IsFolderMode());
 }
 
@@ -177,19 +177,19 @@ TEST(TableOptions, ValuesAreStored) {
         files.ExpandAll({"/MK", "TC-1", "/IF", "{dir}/./a.clg", "/IU", "/OU", "/OF", "/out/x/f.csv",
                          "/EX", "{end}", "/SHD", "/NOLOG", "/SF", "{cob}"}),
         data));
-    EXPECT_EQ(data.GetFormType(), CVKTABData::kFormIndividual);
-    EXPECT_EQ(data.GetTestCaseName(), u"TC-1");
-    EXPECT_EQ(data.GetInputFile(), files.Expand("{clg}"));
-    EXPECT_EQ(data.GetSourceEncoding(), CVKTABData::kEncodingUtf8);
-    EXPECT_EQ(data.GetCsvEncoding(), CVKTABData::kEncodingUtf8);
-    EXPECT_EQ(data.GetCsvFile(), u"/out/x/f.csv");
-    EXPECT_EQ(data.GetCsvFolder(), u"/out/x/");
-    EXPECT_EQ(data.GetCsvName(), u"f");
-    EXPECT_EQ(data.GetExclusionInUse(), 1);
-    EXPECT_EQ(data.GetExclusionPath(), files.Expand("{end}"));
-    EXPECT_EQ(data.GetShdFlag(), 1);
-    EXPECT_TRUE(data.GetNoLog());
-    EXPECT_EQ(data.GetSourceFile(), files.Expand("{cob}"));
+    EXPECT_EQ(data.formType, CsvFormType::Individual);
+    EXPECT_EQ(data.testCaseName, u"TC-1");
+    EXPECT_EQ(data.inputFile, files.Expand("{clg}"));
+    EXPECT_EQ(data.sourceEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(data.csvEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(data.csvFile, u"/out/x/f.csv");
+    EXPECT_EQ(data.csvFolder, u"/out/x/");
+    EXPECT_EQ(data.csvName, u"f");
+    EXPECT_TRUE(data.exclusionInUse);
+    EXPECT_EQ(data.exclusionPath, files.Expand("{end}"));
+    EXPECT_TRUE(data.shdGiven);
+    EXPECT_TRUE(data.noLog);
+    EXPECT_EQ(data.sourceFile, files.Expand("{cob}"));
 }
 
 TEST(TableOptions, ExclusionWithoutPathAndIndividualWithoutName) {
@@ -197,11 +197,11 @@ TEST(TableOptions, ExclusionWithoutPathAndIndividualWithoutName) {
     CVKTABData data;
     ASSERT_FALSE(ParseAndValidate(files.ExpandAll({"/ID", "{dir}/", "/MK", "/EX"}), data));
     EXPECT_TRUE(data.IsFolderMode());
-    EXPECT_EQ(data.GetInputFolder(), files.Expand("{dir}"));
-    EXPECT_EQ(data.GetFormType(), CVKTABData::kFormIndividual);
-    EXPECT_TRUE(data.GetTestCaseName().empty());
-    EXPECT_EQ(data.GetExclusionInUse(), 1);
-    EXPECT_TRUE(data.GetExclusionPath().empty());
+    EXPECT_EQ(data.inputFolder, files.Expand("{dir}"));
+    EXPECT_EQ(data.formType, CsvFormType::Individual);
+    EXPECT_TRUE(data.testCaseName.empty());
+    EXPECT_TRUE(data.exclusionInUse);
+    EXPECT_TRUE(data.exclusionPath.empty());
 }
 
 TEST(TableOptions, OptionWordsAndNoLog) {

@@ -1,8 +1,7 @@
-// TimeStampsAndNamesTest.cpp - the time stamps of messages and file names by language, the CSV
-// file names and the count texts.
+// TimeStampsAndNamesTest.cpp - the time stamps of messages and file names by language and the
+// CSV file names.
 #include <gtest/gtest.h>
 
-#include "table/CountText.h"
 #include "table/CsvFileNames.h"
 #include "table/TimeStamps.h"
 
@@ -58,13 +57,6 @@ TEST(CsvFileNames, PatternsOfTheThreeForms) {
     EXPECT_EQ(IndividualCsvName(u"/out/", u"PROGA", u"TC1", u"1"), u"/out/MK_PROGA_TC1_1.csv");
     EXPECT_EQ(IndividualCsvNameFromGiven(u"", u"/out/x/", u"form", u"TC1"), u"/out/x/form_TC1.csv");
     EXPECT_EQ(CumulativeCsvName(u"/out/", u"PROGA", u""), u"/out/MR_PROGA_.csv");
-}
-
-TEST(CountText, FillsEachCountInTurn) {
-    EXPECT_EQ(FormatCounts(u"files: %d, written: %d", {3, 12}), u"files: 3, written: 12");
-    EXPECT_EQ(FormatCounts(u"%d%% of %d", {50, -1}), u"50% of -1");
-    EXPECT_EQ(FormatCounts(u"%d and %d", {7}), u"7 and ");
-    EXPECT_EQ(FormatCounts(u"%s %1 100%", {1}), u"%s %1 100%");
 }
 
 }  // namespace

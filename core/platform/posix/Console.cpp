@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/platform/posix/Iconv.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -13,11 +13,11 @@
 #include <string>
 #include <utility>
 
+#include "core/base/Unicode.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/posix/StaleSiblings.h"
 #include "core/platform/posix/TemporaryFileRegistry.h"
 #include "core/platform/posix/UniqueFile.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/posix/TemporaryFileRegistry.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

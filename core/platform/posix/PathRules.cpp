@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {
 
 bool IsForbiddenNameCharacter(char16_t c) {
     return c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|';
-}
-
-char16_t AsciiLower(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c;
 }
 
 std::vector<std::u16string_view> SplitAtSeparators(std::u16string_view path) {
@@ -141,16 +137,6 @@ bool IsUsableInFileName(std::u16string_view name) {
         return false;
     return name.find(kPathSeparator) == std::u16string_view::npos &&
            name.find(u'\0') == std::u16string_view::npos;
-}
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace qvrnx::platform

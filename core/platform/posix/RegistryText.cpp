@@ -1,12 +1,13 @@
 // RegistryText.cpp - parsing and writing registry export text ("[key]", "name"="text",
 // "name"=dword:0000002a).
 #include "core/platform/posix/RegistryText.h"
+#include "core/base/AsciiCase.h"
 
 #include <cstdio>
 #include <optional>
 
+#include "core/base/Unicode.h"
 #include "core/platform/PathRules.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform::posix {
 namespace {

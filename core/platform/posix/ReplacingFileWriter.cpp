@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

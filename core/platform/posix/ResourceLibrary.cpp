@@ -3,9 +3,9 @@
 
 #include <dlfcn.h>
 
+#include "core/base/Unicode.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/platform/File.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/PathRules.h"
 #include "core/platform/ReplacingFileWriter.h"
 #include "core/platform/posix/RegistryText.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

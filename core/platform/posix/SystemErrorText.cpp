@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Unicode.h"
 #include "core/platform/posix/Iconv.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 namespace {

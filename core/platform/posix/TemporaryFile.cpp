@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 
+#include "core/base/Unicode.h"
 #include "core/platform/posix/UniqueFile.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx::platform {
 

@@ -9,23 +9,23 @@
 
 #include "AccumulationTestSupport.h"
 #include "core/accumulation/Accumulation.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/messages/CountLogNameIds.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
 
-using test::Dates;
-using test::DescribeTree;
-using test::FileExists;
-using test::LineRow;
-using test::MakeProgram;
-using test::MakeTestCase;
-using test::MakeUnit;
+using testsupport::Dates;
+using testsupport::DescribeTree;
+using testsupport::FileExists;
+using testsupport::LineRow;
+using testsupport::MakeProgram;
+using testsupport::MakeTestCase;
+using testsupport::MakeUnit;
 
 constexpr int32_t kNew = 1;
 constexpr int32_t kUpdate = 0;
@@ -85,8 +85,8 @@ class AccumulationRunTest : public ::testing::Test {
         return texts;
     }
 
-    test::TemporaryFolder folder;
-    test::RecordingReporter reporter;
+    testsupport::TemporaryFolder folder;
+    testsupport::RecordingReporter reporter;
     CQVRNXSysCount reader{reporter};
     CQVRNXAccumulation engine{reader, reporter};
 };
@@ -108,7 +108,7 @@ TEST_F(AccumulationRunTest, NewModeWritesOnlyTheFirstNewTestCase) {
     EXPECT_EQ(engine.GetWritten(), 1);
     EXPECT_EQ(engine.GetFailed(), 0);
     EXPECT_TRUE(reporter.messages.empty());
-    const std::string expected = test::HexBytes(R"(
+    const std::string expected = testsupport::HexBytes(R"(
         FF FF 01 00 10 00 43 51 56 52 4E 58 50 72 6F 67 72 61 6D 49 6E 66  # CQVRNXProgramInf
         FF FE FF 02 41 00 42 00                    # program name "AB"
         FF FE FF 00                                # source file name ""
@@ -143,8 +143,8 @@ TEST_F(AccumulationRunTest, NewModeWritesOnlyTheFirstNewTestCase) {
         04 80                                      # CQVRNXLineInf again (class 4)
         C8 00 00 00 FF FF FF FF 00 00 00 00        # line 200, no count, third word
     )");
-    const std::string written = test::ReadFileBytes(CountLog("AB"));
-    EXPECT_EQ(test::ToHex(written), test::ToHex(expected));
+    const std::string written = testsupport::ReadFileBytes(CountLog("AB"));
+    EXPECT_EQ(testsupport::ToHex(written), testsupport::ToHex(expected));
 }
 
 TEST_F(AccumulationRunTest, UpdateModeSumsIntoTheTestCaseOfTheSameName) {
@@ -231,7 +231,7 @@ TEST_F(AccumulationRunTest, CheckFailuresAreReportedWithTheProgramNameAndNothing
         SCOPED_TRACE(c.name);
         reader.RemoveAll();
         reporter.messages.clear();
-        test::WriteFileBytes(CountLog("PAY"), "earlier");
+        testsupport::WriteFileBytes(CountLog("PAY"), "earlier");
         auto& program = Add(MakeProgram<CQVRNXProgramInf>(u"PAY", kUpdate, kNonumber, u"T1"));
         program.AddTestCase(TestCaseWithMain(u"T1", 0, kOldDates, {{1, 1}, {2, 0}}));
         auto added = TestCaseWithMain(u"", 1, kNewDates, {{1, 1}, {2, 0}});
@@ -244,13 +244,13 @@ TEST_F(AccumulationRunTest, CheckFailuresAreReportedWithTheProgramNameAndNothing
         EXPECT_EQ(engine.GetFailed(), 1);
         EXPECT_EQ(engine.GetMessage(), 0);
         EXPECT_EQ(Messages(), std::vector<std::string>{std::to_string(c.message) + " [] [] PAY"});
-        EXPECT_EQ(test::ReadFileBytes(CountLog("PAY")), "earlier");
+        EXPECT_EQ(testsupport::ReadFileBytes(CountLog("PAY")), "earlier");
     }
 }
 
 TEST_F(AccumulationRunTest, AStaleCompanionIsRemovedAndACurrentOneWritten) {
-    test::WriteFileBytes(Companion("PAY"), "stale");
-    test::WriteFileBytes(Companion("CPY"), "stale");
+    testsupport::WriteFileBytes(Companion("PAY"), "stale");
+    testsupport::WriteFileBytes(Companion("CPY"), "stale");
     AddReadProgram(u"PAY", kNew, kNumber, {{100, 1}});
     AddReadProgram(u"CPY", kNew, kNumber, {{100, 1}});
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"CPY", kNew, kNumber, u"T1"));
@@ -272,21 +272,21 @@ TEST_F(AccumulationRunTest, AStaleCompanionIsRemovedAndACurrentOneWritten) {
 }
 
 TEST_F(AccumulationRunTest, AStaleCompanionStaysWhenTheNewCountLogCannotBePutInPlace) {
-    test::WriteFileBytes(Companion("PAY"), "stale");
+    testsupport::WriteFileBytes(Companion("PAY"), "stale");
     AddReadProgram(u"PAY", kNew, kNumber, {{100, 1}});
     std::filesystem::create_directory(CountLog("PAY"));
 
     engine.Run();
 
     EXPECT_EQ(engine.GetFailed(), 1);
-    EXPECT_EQ(test::ReadFileBytes(Companion("PAY")), "stale");
+    EXPECT_EQ(testsupport::ReadFileBytes(Companion("PAY")), "stale");
 }
 
 TEST_F(AccumulationRunTest, NamesThatWouldLeaveTheCountLogFolderFailAndTheOthersGoOn) {
     const std::filesystem::path inner = std::filesystem::path(folder.Path()) / "a" / "b";
     std::filesystem::create_directories(inner);
     reader.SetCountLogFolder(Utf8ToUtf16(inner.string()));
-    test::WriteFileBytes(folder.At("ESCAPED___COPY.clg"), "victim");
+    testsupport::WriteFileBytes(folder.At("ESCAPED___COPY.clg"), "victim");
     for (const char16_t* name : {u"../../ESCAPED", u"..", u"SUB/X", u"GOOD"}) {
         AddReadProgram(name, kNew, kNumber, {{100, 1}});
     }
@@ -303,7 +303,7 @@ TEST_F(AccumulationRunTest, NamesThatWouldLeaveTheCountLogFolderFailAndTheOthers
                                         "10112 [SUB/X] [] ", "10112 [../../ESCAPED] [] "}));
     EXPECT_TRUE(FileExists((inner / "GOOD.clg").string()));
     EXPECT_FALSE(FileExists(folder.At("ESCAPED.clg")));
-    EXPECT_EQ(test::ReadFileBytes(folder.At("ESCAPED___COPY.clg")), "victim");
+    EXPECT_EQ(testsupport::ReadFileBytes(folder.At("ESCAPED___COPY.clg")), "victim");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
         names.push_back(entry.path().lexically_relative(folder.Path()).string());
@@ -370,7 +370,7 @@ TEST_F(AccumulationRunTest, TwoFailuresDoNotStopThreeSuccesses) {
 
 TEST_F(AccumulationRunTest, ACountLogFolderThatIsAFileFailsEveryProgram) {
     const std::string notAFolder = folder.At("plain");
-    test::WriteFileBytes(notAFolder, "x");
+    testsupport::WriteFileBytes(notAFolder, "x");
     reader.SetCountLogFolder(Utf8ToUtf16(notAFolder));
     AddReadProgram(u"P1", kNew, kNonumber, {{1, 1}});
     AddReadProgram(u"P2", kNew, kNonumber, {{1, 1}});
@@ -386,11 +386,11 @@ TEST_F(AccumulationRunTest, ACountLogFolderThatIsAFileFailsEveryProgram) {
         EXPECT_EQ(Utf16ToUtf8(message.insert1), notAFolder + "/P" + std::to_string(i + 1) + ".clg");
         EXPECT_TRUE(message.subject.empty());
     }
-    EXPECT_EQ(test::ReadFileBytes(notAFolder), "x");
+    EXPECT_EQ(testsupport::ReadFileBytes(notAFolder), "x");
 }
 
 TEST_F(AccumulationRunTest, AProgramThatIsNotSelectedIsLeftAlone) {
-    test::WriteFileBytes(Companion("PAY"), "kept");
+    testsupport::WriteFileBytes(Companion("PAY"), "kept");
     AddReadProgram(u"PAY", kNew, kNonumber, {{1, 1}}).SetSelected(0);
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"PAY", kNew, kNumber, u"T1"));
     copies.SetSelected(0);
@@ -401,7 +401,7 @@ TEST_F(AccumulationRunTest, AProgramThatIsNotSelectedIsLeftAlone) {
     EXPECT_EQ(engine.GetWritten(), 0);
     EXPECT_EQ(engine.GetFailed(), 0);
     EXPECT_FALSE(FileExists(CountLog("PAY")));
-    EXPECT_EQ(test::ReadFileBytes(Companion("PAY")), "kept");
+    EXPECT_EQ(testsupport::ReadFileBytes(Companion("PAY")), "kept");
 }
 
 class CatalogueEndingsTest : public AccumulationRunTest {
@@ -415,7 +415,7 @@ class CatalogueEndingsTest : public AccumulationRunTest {
 };
 
 TEST_F(CatalogueEndingsTest, FileNamesEndAsTheCatalogueSays) {
-    test::WriteFileBytes(folder.At("PAY_C.log"), "stale");
+    testsupport::WriteFileBytes(folder.At("PAY_C.log"), "stale");
     AddReadProgram(u"PAY", kNew, kNonumber, {{1, 1}});
     auto& copies = Add(MakeProgram<CQVRNXProgramInfCopyWord>(u"CPY", kNew, kNumber, u"T1"));
     copies.AddTestCase(MakeTestCase<CQVRNXTestCaseInfCopyWord>(u"", 1, kNewDates));

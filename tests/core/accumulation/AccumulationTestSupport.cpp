@@ -10,9 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 namespace {
 
 std::string Utf8(std::u16string_view text) {
@@ -152,4 +152,4 @@ std::string ToHex(std::string_view bytes) {
     return text;
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -8,28 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestCaseRecords.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-
-// One line of a normal unit and of a COPY-phrase unit.
-struct LineRow {
-    int32_t number;
-    int32_t runCount;
-    int32_t thirdWord = 0;
-};
-struct KeyLineRow {
-    std::u16string key;
-    std::u16string text;
-    int32_t runCount;
-    int32_t fourthWord = 0;
-};
-
+// Units built from LineRow and KeyLineRow (tests/support/TestCaseRecords.h).
 std::unique_ptr<CQVRNXInSideProgramInf> MakeUnit(std::u16string_view name,
                                                  int32_t procedureDivisionLine,
                                                  const std::vector<LineRow>& lines);
@@ -90,8 +77,5 @@ std::string HexBytes(std::string_view hex);
 std::string ToHex(std::string_view bytes);
 
 using TemporaryFolder = testsupport::ScratchFolder;
-using testsupport::FileExists;
-using testsupport::ReadFileBytes;
-using testsupport::WriteFileBytes;
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

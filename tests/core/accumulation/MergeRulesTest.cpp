@@ -13,16 +13,16 @@
 namespace qvrnx {
 namespace {
 
-using test::DescribeLines;
-using test::KeyLineRow;
-using test::LineRow;
-using test::MakeProgram;
-using test::MakeTestCase;
-using test::MakeUnit;
+using testsupport::DescribeLines;
+using testsupport::KeyLineRow;
+using testsupport::LineRow;
+using testsupport::MakeProgram;
+using testsupport::MakeTestCase;
+using testsupport::MakeUnit;
 
 class MergeRulesTest : public ::testing::Test {
   protected:
-    test::RecordingReporter reporter;
+    testsupport::RecordingReporter reporter;
     CQVRNXSysCount reader{reporter};
     CQVRNXAccumulation engine{reader, reporter};
 };
@@ -297,7 +297,7 @@ TEST_F(MergeRulesTest, MergeUnitsInNumberModeReportsThisRunsInsertedAndDeletedLi
     pair.added->AddProgramUnit(MakeUnit(u"MAIN", 10, {{100, 2}, {150, 2}}));
     pair.added->AddProgramUnit(MakeUnit(u"SUB", 20, {{300, 2}, {310, 2}}));
 
-    ASSERT_EQ(engine.MergeUnits(*pair.added, *pair.existing, 1), 1);
+    ASSERT_EQ(engine.MergeUnits(*pair.added, *pair.existing, AccumulationMode::Number), 1);
     EXPECT_EQ(engine.GetMessage(), 0);
     EXPECT_EQ(pair.existing->GetInsertedLines(), 2);
     EXPECT_EQ(pair.existing->GetDeletedLines(), 1);
@@ -316,7 +316,7 @@ TEST_F(MergeRulesTest, MergeUnitsInNonumberModeSumsAndLeavesLineFiguresAlone) {
     pair.existing->AddProgramUnit(MakeUnit(u"MAIN", 10, {{1, 1}, {2, -1}}));
     pair.added->AddProgramUnit(MakeUnit(u"MAIN", 10, {{1, 4}, {2, 0}}));
 
-    ASSERT_EQ(engine.MergeUnits(*pair.added, *pair.existing, 0), 1);
+    ASSERT_EQ(engine.MergeUnits(*pair.added, *pair.existing, AccumulationMode::NoNumber), 1);
     EXPECT_EQ(DescribeLines(*pair.existing->GetProgramUnits().front()), "1:5/0 2:-1/0");
     EXPECT_EQ(pair.existing->GetInsertedLines(), 5);
     EXPECT_EQ(pair.existing->GetDeletedLines(), 7);
@@ -348,7 +348,7 @@ TEST_F(MergeRulesTest, MergeUnitsRefusesUnitsThatDoNotMatch) {
         pair.added->AddProgramUnit(
             MakeUnit(c.addedSecondName, c.addedSecondProcedureLine, {{5, 1}}));
 
-        EXPECT_EQ(engine.MergeUnits(*pair.added, *pair.existing, c.mode), 0);
+        EXPECT_EQ(engine.MergeUnits(*pair.added, *pair.existing, AccumulationModeOf(c.mode)), 0);
         EXPECT_EQ(engine.GetMessage(), c.message);
         EXPECT_EQ(pair.existing->GetLastDate(), u"D1");
     }
@@ -360,22 +360,22 @@ TEST_F(MergeRulesTest, MergeUnitsByKeyRefusesADifferentStatement) {
     existing->AddProgramUnit(MakeUnit(u"MAIN", 10, {{u"1-1", u"MOVE A", 1}}));
     added->AddProgramUnit(MakeUnit(u"MAIN", 10, {{u"1-1", u"MOVE Z", 1}}));
 
-    EXPECT_EQ(engine.MergeUnits(*added, *existing, 0), 0);
+    EXPECT_EQ(engine.MergeUnits(*added, *existing, AccumulationMode::NoNumber), 0);
     EXPECT_EQ(engine.GetMessage(), msg::kLineInfoMismatch);
 }
 
 // --- MergeTestCase.
 
 std::unique_ptr<CQVRNXTestCaseInf> TestCaseWithMain(std::u16string_view name, int32_t newMark,
-                                                    const test::Dates& dates,
+                                                    const testsupport::Dates& dates,
                                                     std::vector<LineRow> lines) {
     auto testCase = MakeTestCase<CQVRNXTestCaseInf>(name, newMark, dates);
     testCase->AddProgramUnit(MakeUnit(u"MAIN", 10, lines));
     return testCase;
 }
 
-const test::Dates kOldDates{u"D0", u"T0", u"D1", u"T1"};
-const test::Dates kNewDates{u"D2", u"T2", u"D3", u"T3"};
+const testsupport::Dates kOldDates{u"D0", u"T0", u"D1", u"T1"};
+const testsupport::Dates kNewDates{u"D2", u"T2", u"D3", u"T3"};
 
 TEST_F(MergeRulesTest, MergeTestCaseSumsIntoTheSameNameAndDropsTheNewTestCase) {
     auto program = MakeProgram<CQVRNXProgramInf>(u"PROG", 0, 0, u"T1");

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 
 std::u16string FixturePath(std::string_view name) {
     return Utf8ToUtf16(std::string(QVRNX_TEST_FIXTURES) + "/" + std::string(name));
@@ -47,4 +47,4 @@ std::vector<int32_t> RunCounts(const CQVRNXCobolProgramInf& program) {
     return counts;
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "core/analysis/CobolProgramInf.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/TestCaseInf.h"
 #include "tests/support/RecordingReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::test {
-
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
+namespace qvrnx::testsupport {
 
 using TemporaryFolder = testsupport::ScratchFolder;
 
@@ -42,4 +40,4 @@ std::string DescribeLine(const CQVRNXCobolLineInf& line);
 std::vector<std::string> DescribeLines(const CQVRNXCobolProgramInf& program);
 std::vector<int32_t> RunCounts(const CQVRNXCobolProgramInf& program);
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -7,22 +7,22 @@
 
 #include "AnalysisTestSupport.h"
 #include "core/analysis/AnalyzeCobol.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {
 
-using test::DescribeLines;
-using test::FixturePath;
-using test::RecordingReporter;
-using test::TemporaryFolder;
+using testsupport::DescribeLines;
+using testsupport::FixturePath;
+using testsupport::RecordingReporter;
+using testsupport::TemporaryFolder;
 
-constexpr int32_t kShiftJis = 0;
-constexpr int32_t kUtf8 = 1;
+constexpr TextEncoding kShiftJis = TextEncoding::ShiftJis;
+constexpr TextEncoding kUtf8 = TextEncoding::Utf8;
 
 struct EncodingCase {
     const char* fixture;
-    int32_t encoding;
+    TextEncoding encoding;
 };
 
 class NestedSourceTest : public ::testing::TestWithParam<EncodingCase> {};
@@ -163,7 +163,7 @@ TEST(AnalyzeSource, LeavesTheWorkingCopyFailureToTheConverterWhenAskedTo) {
     RecordingReporter reporter;
     CQVRNXAnalyzeCobol analysis(reporter);
     analysis.SetWorkFolder(work.Path16() + u"/no-such-folder");
-    analysis.SetReportsWorkingCopyFailure(false);
+    analysis.SetWorkingCopyFailureReport(WorkingCopyFailureReport::ConverterMessageOnly);
 
     EXPECT_EQ(analysis.AnalyzeSource(FixturePath("lower_case.cbl")), -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{13001});

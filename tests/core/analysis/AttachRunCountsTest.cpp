@@ -12,14 +12,14 @@
 namespace qvrnx {
 namespace {
 
-using test::FixturePath;
-using test::MakeTestCase;
-using test::RecordingReporter;
-using test::RunCounts;
-using test::TemporaryFolder;
+using testsupport::FixturePath;
+using testsupport::MakeTestCase;
+using testsupport::RecordingReporter;
+using testsupport::RunCounts;
+using testsupport::TemporaryFolder;
 
-constexpr int32_t kNoNumber = 0;
-constexpr int32_t kNumber = 1;
+constexpr AccumulationMode kNoNumber = AccumulationMode::NoNumber;
+constexpr AccumulationMode kNumber = AccumulationMode::Number;
 
 // The nested fixture: MAIN-PGM records the lines 8 to 15 (sequence numbers 80, 90, 100,
 // 110, 120, 0, 140, 150), LONG-NAME the lines 17 to 19 (170, 180, 190).
@@ -27,7 +27,7 @@ class AttachRunCountsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         analysis_.SetWorkFolder(work_.Path16());
-        analysis_.SetSourceEncoding(1);
+        analysis_.SetSourceEncoding(TextEncoding::Utf8);
         ASSERT_EQ(analysis_.AnalyzeSource(FixturePath("nested_utf8.cbl")), 0);
         ASSERT_EQ(analysis_.GetPrograms().size(), 2u);
     }
@@ -109,7 +109,7 @@ TEST_F(AttachRunCountsTest, ReportsADifferentProgramNameCountLogNameFirst) {
 }
 
 struct HeaderCase {
-    int32_t sequenceMode;
+    AccumulationMode sequenceMode;
     int32_t unitHeader;
     std::u16string countLogInsert;
     std::u16string cobolInsert;

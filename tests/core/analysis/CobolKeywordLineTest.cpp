@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/analysis/CobolKeywordLine.h"
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qvrnx {
 namespace {

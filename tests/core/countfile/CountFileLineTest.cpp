@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace qvrnx::countfile {
+namespace qvrnx {
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
@@ -213,4 +213,4 @@ TEST(CountTrimTest, WhiteSpaceIsTrimmed) {
 }
 
 }  // namespace
-}  // namespace qvrnx::countfile
+}  // namespace qvrnx

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
-namespace qvrnx::testing {
+namespace qvrnx::testsupport {
 namespace {
 
 std::string LineText(const CQVRNXLineInf& line) {
@@ -50,25 +50,8 @@ std::string DescribeProgram(const Program& program) {
 
 }  // namespace
 
-CountFileTest::CountFileTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-countfile-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-        folder_ = pattern;
-        workFolder_ = folder_ / "work";
-        std::filesystem::create_directory(workFolder_);
-    }
-}
-
-CountFileTest::~CountFileTest() {
-    std::error_code ignored;
-    if (!folder_.empty()) {
-        std::filesystem::remove_all(folder_, ignored);
-    }
-}
-
-void CountFileTest::SetUp() {
-    ASSERT_FALSE(folder_.empty()) << "no temporary folder";
-}
+CountFileTest::CountFileTest()
+    : folder_(scratch_.Path()), workFolder_(scratch_.MakeFolder("work")) {}
 
 std::vector<std::filesystem::path> CountFileTest::WorkFolderEntries() const {
     std::vector<std::filesystem::path> entries;
@@ -96,4 +79,4 @@ std::string Describe(const CQVRNXProgramInfCopyWord& program) {
     return DescribeProgram(program);
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

@@ -8,35 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "core/countfile/ProgressSink.h"
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::testing {
-
-using testsupport::RecordingReporter;
-
-// Keeps every progress value.
-class RecordingProgressSink : public ProgressSink {
-  public:
-    void SetProgress(int perMille) override { values.push_back(perMille); }
-
-    std::vector<int> values;
-};
+namespace qvrnx::testsupport {
 
 // A fresh folder below the system's temporary folder with an empty "work" folder inside,
 // removed with everything in it.
 class CountFileTest : public ::testing::Test {
   protected:
     CountFileTest();
-    ~CountFileTest() override;
-    void SetUp() override;
 
     std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
     std::u16string WorkFolder() const { return workFolder_.u16string(); }
     std::vector<std::filesystem::path> WorkFolderEntries() const;
 
+    testsupport::ScratchFolder scratch_{"countfile"};
     std::filesystem::path folder_;
     std::filesystem::path workFolder_;
     RecordingReporter reporter_;
@@ -64,4 +53,4 @@ std::string DescribeAll(const Programs& programs) {
     return text;
 }
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

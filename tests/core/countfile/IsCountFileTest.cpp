@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "CountFileTestSupport.h"
+#include "core/base/CoreErrors.h"
 #include "core/countfile/CountFileHeader.h"
+#include "core/countfile/CountFileLines.h"
 #include "core/countfile/CountFileParser.h"
-#include "core/countfile/CountFileReader.h"
 #include "core/countfile/SysCount.h"
-#include "core/errors/CoreErrors.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
@@ -22,7 +22,7 @@
 namespace qvrnx {
 namespace {
 
-using testing::FixturePath;
+using testsupport::FixturePath;
 
 struct HeaderCase {
     std::string firstLines;
@@ -30,10 +30,10 @@ struct HeaderCase {
     int xcobolHeader;
 };
 
-class IsCountFileTest : public testing::CountFileTest {
+class IsCountFileTest : public testsupport::CountFileTest {
   protected:
     int Check(CQVRNXSysCount& reader, const std::string& bytes) {
-        testing::WriteFileBytes(PathOf("count.txt"), bytes);
+        testsupport::WriteFileBytes(PathOf("count.txt"), bytes);
         return reader.IsCountFile(PathOf("count.txt").u16string());
     }
 };
@@ -54,7 +54,7 @@ TEST_F(IsCountFileTest, TestsTheFirstLineAgainstEachHeaderText) {
         SCOPED_TRACE(c.firstLines);
         CQVRNXSysCount reader(reporter_);
         reader.SetWorkFolder(WorkFolder());
-        reader.SetSourceIsUtf8(1);
+        reader.SetSourceEncoding(TextEncoding::Utf8);
         EXPECT_EQ(Check(reader, c.firstLines), c.isCountFile);
         EXPECT_EQ(reader.GetXcobolHeader(), c.xcobolHeader);
         EXPECT_TRUE(WorkFolderEntries().empty());
@@ -74,9 +74,9 @@ TEST_F(IsCountFileTest, XcobolFlagDescribesTheFileCheckedLast) {
 TEST_F(IsCountFileTest, FixturesInBothEncodings) {
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(0);
+    reader.SetSourceEncoding(TextEncoding::ShiftJis);
     EXPECT_EQ(reader.IsCountFile(FixturePath("payroll_sjis.txt")), 1);
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     EXPECT_EQ(reader.IsCountFile(FixturePath("payroll_utf8.txt")), 1);
     // The UTF-8 signature is not part of the first line.
     EXPECT_EQ(reader.IsCountFile(FixturePath("copy_rows.txt")), 1);
@@ -86,10 +86,10 @@ TEST_F(IsCountFileTest, FixturesInBothEncodings) {
 }
 
 // Installs the English half of the shared catalogue so that cause texts can be checked.
-class WorkCopyFaultTest : public testing::CountFileTest {
+class WorkCopyFaultTest : public testsupport::CountFileTest {
   protected:
     void SetUp() override {
-        testing::CountFileTest::SetUp();
+        testsupport::CountFileTest::SetUp();
         std::ifstream in(QVRNX_SHARED_CATALOGUE, std::ios::binary);
         ASSERT_TRUE(in) << "missing " << QVRNX_SHARED_CATALOGUE;
         std::ostringstream source;
@@ -101,9 +101,9 @@ class WorkCopyFaultTest : public testing::CountFileTest {
 };
 
 TEST_F(WorkCopyFaultTest, OpenFailureIsToldWithTheCountFileName) {
-    const countfile::CountHeader header = countfile::ReadCountHeader(
-        PathOf("missing-copy").u16string(), u"/data/run1.cnt", reporter_);
-    EXPECT_EQ(header, countfile::CountHeader::None);
+    const CountHeader header =
+        ReadCountHeader(PathOf("missing-copy").u16string(), u"/data/run1.cnt", reporter_);
+    EXPECT_EQ(header, CountHeader::None);
     ASSERT_EQ(reporter_.messages.size(), 1u);
     EXPECT_EQ(reporter_.messages[0].id, msg::kCountFileOpenError);
     EXPECT_EQ(reporter_.messages[0].insert1, u"/data/run1.cnt");
@@ -112,9 +112,9 @@ TEST_F(WorkCopyFaultTest, OpenFailureIsToldWithTheCountFileName) {
 
 // Reading a folder fails after a successful open: a real read fault.
 TEST_F(WorkCopyFaultTest, ReadFaultOfTheHeaderIsTold) {
-    const countfile::CountHeader header =
-        countfile::ReadCountHeader(workFolder_.u16string(), u"/data/run1.cnt", reporter_);
-    EXPECT_EQ(header, countfile::CountHeader::None);
+    const CountHeader header =
+        ReadCountHeader(workFolder_.u16string(), u"/data/run1.cnt", reporter_);
+    EXPECT_EQ(header, CountHeader::None);
     ASSERT_EQ(reporter_.messages.size(), 1u);
     EXPECT_EQ(reporter_.messages[0].id, msg::kCountFileReadFileError);
     EXPECT_EQ(reporter_.messages[0].insert1, u"/data/run1.cnt");
@@ -122,11 +122,11 @@ TEST_F(WorkCopyFaultTest, ReadFaultOfTheHeaderIsTold) {
 }
 
 TEST_F(WorkCopyFaultTest, ReadFaultWhileParsingIsThrown) {
-    countfile::CountFileReader lines;
+    CountFileLines lines;
     ASSERT_EQ(lines.Open(workFolder_.u16string()), 0);
     CQVRNXSysCount::Programs programs;
     CQVRNXSysCount::CopyWordPrograms copyWordPrograms;
-    countfile::CountFileParser parser(programs, copyWordPrograms, false, reporter_);
+    CountFileParser parser(programs, copyWordPrograms, false, reporter_);
     try {
         parser.Parse(lines);
         ADD_FAILURE() << "no FileError";

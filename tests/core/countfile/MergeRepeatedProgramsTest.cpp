@@ -16,8 +16,8 @@
 namespace qvrnx {
 namespace {
 
-using testing::DescribeAll;
-using testing::FixturePath;
+using testsupport::DescribeAll;
+using testsupport::FixturePath;
 
 struct UnitSpec {
     std::u16string name;
@@ -63,11 +63,11 @@ const std::vector<UnitSpec> kUnits = {
     {u"SUB", 200, {{200, -1}, {210, 1}}},
 };
 
-class MergeRepeatedProgramsTest : public testing::CountFileTest {
+class MergeRepeatedProgramsTest : public testsupport::CountFileTest {
   protected:
     MergeRepeatedProgramsTest() : reader_(reporter_) {
         reader_.SetWorkFolder(WorkFolder());
-        reader_.SetSourceIsUtf8(1);
+        reader_.SetSourceEncoding(TextEncoding::Utf8);
     }
 
     CQVRNXSysCount reader_;
@@ -85,8 +85,7 @@ TEST(AddRunCountsTest, ANegativeCountAddsNothing) {
         {-3, -1, -1}, {3, 4, 7},  {0, 0, 0},  {kMax, 1, kMax}, {kMax - 1, 1, kMax},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(countfile::AddRunCounts(c.earlier, c.later), c.sum)
-            << c.earlier << " + " << c.later;
+        EXPECT_EQ(AddRunCounts(c.earlier, c.later), c.sum) << c.earlier << " + " << c.later;
     }
 }
 
@@ -177,7 +176,7 @@ TEST_F(MergeRepeatedProgramsTest, MismatchStopsWithItsNumberAndSumsNothing) {
         EXPECT_EQ(reader_.MergeRepeatedPrograms(), c.message);
 
         ASSERT_EQ(reader_.GetPrograms().size(), 2u);
-        EXPECT_EQ(testing::Describe(*reader_.GetPrograms().front()),
+        EXPECT_EQ(testsupport::Describe(*reader_.GetPrograms().front()),
                   "A 2026-12-01 10:00:00 / 2026-12-02 10:00:00\n"
                   " MAIN@100: 100=-1 110=3 120=0\n"
                   " SUB@200: 200=-1 210=1\n");

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "CountFileTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/countfile/SysCount.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
 
-using testing::DescribeAll;
-using testing::FixturePath;
+using testsupport::DescribeAll;
+using testsupport::FixturePath;
 
 struct ExpectedMessage {
     int id;
@@ -200,14 +200,14 @@ const ParseCase kParseCases[] = {
      ""},
 };
 
-class ReadCountFileTest : public testing::CountFileTest,
+class ReadCountFileTest : public testsupport::CountFileTest,
                           public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(ReadCountFileTest, BuildsTheExpectedTrees) {
     const ParseCase& c = GetParam();
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(c.utf8 ? 1 : 0);
+    reader.SetSourceEncoding(c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
     reader.SetCopyWordMode(c.copyWordMode ? 1 : 0);
 
     EXPECT_EQ(reader.ReadCountFile(FixturePath(c.fixture)), c.result);
@@ -230,9 +230,9 @@ std::string CaseName(const ::testing::TestParamInfo<ParseCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReadCountFileTest, ::testing::ValuesIn(kParseCases), CaseName);
 
-class SysCountReadTest : public testing::CountFileTest {};
+class SysCountReadTest : public testsupport::CountFileTest {};
 
-class ReadCountFileBadInputTest : public testing::CountFileTest {
+class ReadCountFileBadInputTest : public testsupport::CountFileTest {
   protected:
     // 1 KB of bytes that are neither text nor valid UTF-8.
     static std::string Garbage() {
@@ -247,7 +247,7 @@ class ReadCountFileBadInputTest : public testing::CountFileTest {
     void ExpectRejected(const std::u16string& path, bool utf8, int id) {
         CQVRNXSysCount reader(reporter_);
         reader.SetWorkFolder(WorkFolder());
-        reader.SetSourceIsUtf8(utf8 ? 1 : 0);
+        reader.SetSourceEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
         EXPECT_EQ(reader.IsCountFile(path), 0);
         EXPECT_EQ(reader.ReadCountFile(path), CQVRNXSysCount::kReadFailed);
         EXPECT_EQ(reporter_.Ids(), std::vector<int>({id, id}));
@@ -262,10 +262,10 @@ class ReadCountFileBadInputTest : public testing::CountFileTest {
 TEST_F(ReadCountFileBadInputTest, LineOf200KilobytesFailsTheConversion) {
     const std::string bytes =
         "COBOLZ2 COUNT INFORMATION   DATE 2026-12-01\r\n" + std::string(200 * 1024, 'A') + "\r\n";
-    testing::WriteFileBytes(PathOf("long.txt"), bytes);
+    testsupport::WriteFileBytes(PathOf("long.txt"), bytes);
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     EXPECT_EQ(reader.IsCountFile(PathOf("long.txt").u16string()), 1);
     EXPECT_EQ(reader.ReadCountFile(PathOf("long.txt").u16string()), CQVRNXSysCount::kReadFailed);
     EXPECT_EQ(reporter_.Ids(), std::vector<int>({msg::kInternalError}));
@@ -274,7 +274,7 @@ TEST_F(ReadCountFileBadInputTest, LineOf200KilobytesFailsTheConversion) {
 }
 
 TEST_F(ReadCountFileBadInputTest, LongLineInTheFirstLineFailsTheHeaderCheck) {
-    testing::WriteFileBytes(PathOf("long.txt"), std::string(200 * 1024, 'A') + "\r\n");
+    testsupport::WriteFileBytes(PathOf("long.txt"), std::string(200 * 1024, 'A') + "\r\n");
     ExpectRejected(PathOf("long.txt").u16string(), true, msg::kInternalError);
 }
 
@@ -288,14 +288,14 @@ TEST_F(ReadCountFileBadInputTest, MissingWorkFolderIsTold) {
 }
 
 TEST_F(ReadCountFileBadInputTest, MalformedUtf8FailsTheConversion) {
-    testing::WriteFileBytes(PathOf("garbage.bin"), Garbage());
+    testsupport::WriteFileBytes(PathOf("garbage.bin"), Garbage());
     ExpectRejected(PathOf("garbage.bin").u16string(), true, msg::kInternalError);
 }
 
 // Undecodable Shift-JIS bytes stand for a replacement character: the copy is made but holds
 // no program.
 TEST_F(ReadCountFileBadInputTest, BinaryGarbageAsShiftJisHoldsNoProgram) {
-    testing::WriteFileBytes(PathOf("garbage.bin"), Garbage());
+    testsupport::WriteFileBytes(PathOf("garbage.bin"), Garbage());
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
     const std::u16string path = PathOf("garbage.bin").u16string();
@@ -307,11 +307,11 @@ TEST_F(ReadCountFileBadInputTest, BinaryGarbageAsShiftJisHoldsNoProgram) {
 }
 
 TEST_F(SysCountReadTest, EmptyFileHoldsNoProgram) {
-    testing::WriteFileBytes(PathOf("empty.txt"), "");
+    testsupport::WriteFileBytes(PathOf("empty.txt"), "");
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    testing::RecordingProgressSink progress;
-    reader.SetProgressSink(&progress);
+    testsupport::RecordingProgress progress;
+    reader.SetProgress(&progress);
     EXPECT_EQ(reader.ReadCountFile(PathOf("empty.txt").u16string()), CQVRNXSysCount::kReadFailed);
     EXPECT_EQ(reporter_.Ids(), std::vector<int>({msg::kCountFileNoProgramInfo}));
     EXPECT_TRUE(progress.values.empty());
@@ -342,9 +342,9 @@ TEST_F(SysCountReadTest, ProgressFollowsEveryLineUpTo1000) {
 
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(1);
-    testing::RecordingProgressSink progress;
-    reader.SetProgressSink(&progress);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
+    testsupport::RecordingProgress progress;
+    reader.SetProgress(&progress);
     ASSERT_EQ(reader.ReadCountFile(FixturePath("payroll_utf8.txt")), CQVRNXSysCount::kReadOk);
 
     EXPECT_EQ(progress.values, expected);
@@ -353,7 +353,7 @@ TEST_F(SysCountReadTest, ProgressFollowsEveryLineUpTo1000) {
 TEST_F(SysCountReadTest, RemoveAllAndFindWorkOnBothLists) {
     CQVRNXSysCount reader(reporter_);
     reader.SetWorkFolder(WorkFolder());
-    reader.SetSourceIsUtf8(1);
+    reader.SetSourceEncoding(TextEncoding::Utf8);
     reader.SetCopyWordMode(1);
     ASSERT_EQ(reader.ReadCountFile(FixturePath("copy_rows.txt")), CQVRNXSysCount::kReadOk);
 

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "HexBytes.h"
+#include "core/base/CoreErrors.h"
 #include "core/countlog/ArchiveClass.h"
 #include "core/countlog/ArchiveReader.h"
 #include "core/countlog/ArchiveWriter.h"
 #include "core/countlog/ByteSink.h"
 #include "core/countlog/ByteSource.h"
-#include "core/errors/CoreErrors.h"
 
 namespace qvrnx {
 namespace {
 
-using test::HexBytes;
-using test::Repeat;
-using test::ToHex;
+using testsupport::HexBytes;
+using testsupport::Repeat;
+using testsupport::ToHex;
 
 std::string WrittenText(std::u16string_view text) {
     std::string bytes;
@@ -44,7 +44,7 @@ void PrintTo(const TextWriteCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class TextWriteTest : public testing::TestWithParam<TextWriteCase> {};
+class TextWriteTest : public ::testing::TestWithParam<TextWriteCase> {};
 
 TEST_P(TextWriteTest, WritesTheUnicodeFormWithTheShortestLength) {
     const auto& param = GetParam();
@@ -57,19 +57,19 @@ TEST_P(TextWriteTest, WritesTheUnicodeFormWithTheShortestLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, TextWriteTest,
-    testing::Values(TextWriteCase{"Empty", u"", HexBytes("FF FE FF 00")},
-                    TextWriteCase{"OneUnit", u"A", HexBytes("FF FE FF 01 41 00")},
-                    TextWriteCase{"Japanese", u"日本", HexBytes("FF FE FF 02 E5 65 2C 67")},
-                    TextWriteCase{"Length254OneByte", std::u16string(254, u'A'),
-                                  HexBytes("FF FE FF FE") + Repeat(HexBytes("41 00"), 254)},
-                    TextWriteCase{"Length255Word", std::u16string(255, u'A'),
-                                  HexBytes("FF FE FF FF FF 00") + Repeat(HexBytes("41 00"), 255)},
-                    TextWriteCase{
-                        "LengthFFFDWord", std::u16string(0xFFFD, u'A'),
-                        HexBytes("FF FE FF FF FD FF") + Repeat(HexBytes("41 00"), 0xFFFD)},
-                    TextWriteCase{"LengthFFFEDword", std::u16string(0xFFFE, u'A'),
-                                  HexBytes("FF FE FF FF FF FF FE FF 00 00") +
-                                      Repeat(HexBytes("41 00"), 0xFFFE)}),
+    ::testing::Values(TextWriteCase{"Empty", u"", HexBytes("FF FE FF 00")},
+                      TextWriteCase{"OneUnit", u"A", HexBytes("FF FE FF 01 41 00")},
+                      TextWriteCase{"Japanese", u"日本", HexBytes("FF FE FF 02 E5 65 2C 67")},
+                      TextWriteCase{"Length254OneByte", std::u16string(254, u'A'),
+                                    HexBytes("FF FE FF FE") + Repeat(HexBytes("41 00"), 254)},
+                      TextWriteCase{"Length255Word", std::u16string(255, u'A'),
+                                    HexBytes("FF FE FF FF FF 00") + Repeat(HexBytes("41 00"), 255)},
+                      TextWriteCase{
+                          "LengthFFFDWord", std::u16string(0xFFFD, u'A'),
+                          HexBytes("FF FE FF FF FD FF") + Repeat(HexBytes("41 00"), 0xFFFD)},
+                      TextWriteCase{"LengthFFFEDword", std::u16string(0xFFFE, u'A'),
+                                    HexBytes("FF FE FF FF FF FF FE FF 00 00") +
+                                        Repeat(HexBytes("41 00"), 0xFFFE)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TextReadCase {
@@ -82,7 +82,7 @@ void PrintTo(const TextReadCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class TextReadTest : public testing::TestWithParam<TextReadCase> {};
+class TextReadTest : public ::testing::TestWithParam<TextReadCase> {};
 
 TEST_P(TextReadTest, AcceptsEveryLengthFormAndTheNarrowForm) {
     EXPECT_EQ(ReadTextFrom(GetParam().bytes), GetParam().expected);
@@ -90,7 +90,7 @@ TEST_P(TextReadTest, AcceptsEveryLengthFormAndTheNarrowForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TextReadTest,
-    testing::Values(
+    ::testing::Values(
         TextReadCase{"UnicodeByteLength", HexBytes("FF FE FF 02 41 00 42 00"), u"AB"},
         TextReadCase{"UnicodeWordLength", HexBytes("FF FE FF FF 02 00 41 00 42 00"), u"AB"},
         TextReadCase{"UnicodeDwordLength", HexBytes("FF FE FF FF FF FF 02 00 00 00 41 00 42 00"),
@@ -112,7 +112,7 @@ void PrintTo(const TextRefusalCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class TextRefusalTest : public testing::TestWithParam<TextRefusalCase> {};
+class TextRefusalTest : public ::testing::TestWithParam<TextRefusalCase> {};
 
 TEST_P(TextRefusalTest, LengthBeyondTheInputIsAPrematureEnd) {
     try {
@@ -125,7 +125,7 @@ TEST_P(TextRefusalTest, LengthBeyondTheInputIsAPrematureEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, TextRefusalTest,
-    testing::Values(
+    ::testing::Values(
         TextRefusalCase{"NoInput", ""}, TextRefusalCase{"MarkCut", HexBytes("FF FE")},
         TextRefusalCase{"UnicodeOneUnitShort", HexBytes("FF FE FF 03 41 00 42 00")},
         TextRefusalCase{"UnicodeOddByteLeft", HexBytes("FF FE FF 01 41")},
@@ -178,7 +178,7 @@ void PrintTo(const MarkerCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class ClassMarkerReadTest : public testing::TestWithParam<MarkerCase> {};
+class ClassMarkerReadTest : public ::testing::TestWithParam<MarkerCase> {};
 
 TEST_P(ClassMarkerReadTest, ChecksTagIndexNameAndSchema) {
     const auto& param = GetParam();
@@ -200,7 +200,7 @@ const std::string kNewA = HexBytes("FF FF 01 00 01 00 41");
 
 INSTANTIATE_TEST_SUITE_P(
     Markers, ClassMarkerReadTest,
-    testing::Values(
+    ::testing::Values(
         MarkerCase{"NewClass", kNewA, {"A"}, {}},
         MarkerCase{"Reference", kNewA + HexBytes("01 80"), {"A", "A"}, {}},
         MarkerCase{"LongReference", kNewA + HexBytes("FF 7F 01 00 00 80"), {"A", "A"}, {}},

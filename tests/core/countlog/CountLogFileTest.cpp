@@ -12,19 +12,19 @@
 
 #include "CountLogTrees.h"
 #include "HexBytes.h"
-#include "TemporaryFolder.h"
+#include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
-#include "core/text/Unicode.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
-using test::HexFixture;
-using test::ReadFileBytes;
-using test::TemporaryFolder;
-using test::ToHex;
-using test::WriteFileBytes;
+using testsupport::HexFixture;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::ToHex;
+using testsupport::WriteFileBytes;
 
 size_t EntriesIn(const std::string& folder) {
     size_t count = 0;
@@ -35,34 +35,34 @@ size_t EntriesIn(const std::string& folder) {
 }
 
 TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
-    TemporaryFolder folder;
-    StoreCountLog(folder.At16("PGM.clg"), *test::NormalTwoTestCasesTree());
+    ScratchFolder folder;
+    StoreCountLog(folder.At16("PGM.clg"), *testsupport::NormalTwoTestCasesTree());
     const std::string expected = HexFixture("normal_two_test_cases.hex");
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")), ToHex(expected));
-    EXPECT_EQ(test::DescribeStored(*LoadCountLog(folder.At16("PGM.clg"))),
-              test::DescribeStored(*test::NormalTwoTestCasesTree()));
+    EXPECT_EQ(testsupport::DescribeStored(*LoadCountLog(folder.At16("PGM.clg"))),
+              testsupport::DescribeStored(*testsupport::NormalTwoTestCasesTree()));
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
 }
 
 TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
-    TemporaryFolder folder;
-    StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    ScratchFolder folder;
+    StoreCountLog(folder.At16("PGM___COPY.clg"), *testsupport::CopyWordTwoTestCasesTree());
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM___COPY.clg")),
               ToHex(HexFixture("copyword_two_test_cases.hex")));
-    EXPECT_EQ(test::DescribeStored(*LoadCountLogCopyWord(folder.At16("PGM___COPY.clg"))),
-              test::DescribeStored(*test::CopyWordTwoTestCasesTree()));
+    EXPECT_EQ(testsupport::DescribeStored(*LoadCountLogCopyWord(folder.At16("PGM___COPY.clg"))),
+              testsupport::DescribeStored(*testsupport::CopyWordTwoTestCasesTree()));
 }
 
 TEST(CountLogFileTest, StoreReplacesAnExistingFile) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     WriteFileBytes(folder.Path() + "/PGM.clg", std::string(10000, 'x'));
-    StoreCountLog(folder.At16("PGM.clg"), *test::NoTestCasesTree());
+    StoreCountLog(folder.At16("PGM.clg"), *testsupport::NoTestCasesTree());
     EXPECT_EQ(ToHex(ReadFileBytes(folder.Path() + "/PGM.clg")),
               ToHex(HexFixture("no_test_cases.hex")));
 }
 
 TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
-    auto program = test::NormalTwoTestCasesTree();
+    auto program = testsupport::NormalTwoTestCasesTree();
     auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
     for (int32_t number = 100; number < 2100; ++number) {
         unit.AddLine(CQVRNXLineInf(number, number % 7 - 1, 0));
@@ -70,7 +70,7 @@ TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
     const std::string expected = SerializeCountLog(*program);
     ASSERT_GT(expected.size(), 3 * 4096u);
 
-    TemporaryFolder folder;
+    ScratchFolder folder;
     StoreCountLog(folder.At16("BIG.clg"), *program);
     EXPECT_TRUE(ReadFileBytes(folder.Path() + "/BIG.clg") == expected);
     const auto loaded = LoadCountLog(folder.At16("BIG.clg"));
@@ -80,7 +80,7 @@ TEST(CountLogFileTest, LargeFileCrossesBufferBoundaries) {
 
 TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
     const std::string bytes = HexFixture("normal_two_test_cases.hex");
-    TemporaryFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.Path() + "/CUT.clg";
     for (size_t length = 0; length < bytes.size(); ++length) {
         WriteFileBytes(path, bytes.substr(0, length));
@@ -96,8 +96,8 @@ TEST(CountLogFileTest, EveryTruncatedFileIsAPrematureEnd) {
 }
 
 TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
-    TemporaryFolder folder;
-    StoreCountLog(folder.At16("PGM___COPY.clg"), *test::CopyWordTwoTestCasesTree());
+    ScratchFolder folder;
+    StoreCountLog(folder.At16("PGM___COPY.clg"), *testsupport::CopyWordTwoTestCasesTree());
     try {
         LoadCountLog(folder.At16("PGM___COPY.clg"));
         FAIL() << "loaded in the other flavour";
@@ -107,7 +107,7 @@ TEST(CountLogFileTest, CopyWordFileLoadedAsNormalIsBadClass) {
 }
 
 TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     try {
         LoadCountLog(folder.At16("NONE.clg"));
         FAIL() << "a missing file loaded";
@@ -118,9 +118,9 @@ TEST(CountLogFileTest, LoadingAMissingFileFailsWhileOpening) {
 }
 
 TEST(CountLogFileTest, StoringIntoAMissingFolderFailsWhileOpening) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     try {
-        StoreCountLog(folder.At16("missing/PGM.clg"), *test::NoTestCasesTree());
+        StoreCountLog(folder.At16("missing/PGM.clg"), *testsupport::NoTestCasesTree());
         FAIL() << "stored into a missing folder";
     } catch (const FileError& error) {
         EXPECT_TRUE(error.DuringOpen());
@@ -151,7 +151,7 @@ class UnprivilegedScope {
 };
 
 TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     const std::string inner = folder.Path() + "/readonly";
     ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
     const std::string old = HexFixture("no_test_cases.hex");
@@ -162,7 +162,7 @@ TEST(CountLogFileTest, StoreInAReadOnlyFolderFailsAndKeepsTheOldFile) {
     {
         UnprivilegedScope unprivileged;
         try {
-            StoreCountLog(Utf8ToUtf16(inner + "/PGM.clg"), *test::NormalTwoTestCasesTree());
+            StoreCountLog(Utf8ToUtf16(inner + "/PGM.clg"), *testsupport::NormalTwoTestCasesTree());
             FAIL() << "stored into a read-only folder";
         } catch (const FileError& error) {
             EXPECT_TRUE(error.DuringOpen());
@@ -196,12 +196,12 @@ class FileSizeLimitScope {
 };
 
 TEST(CountLogFileTest, WriteFaultFailsAfterOpeningAndKeepsTheOldFile) {
-    auto program = test::NormalTwoTestCasesTree();
+    auto program = testsupport::NormalTwoTestCasesTree();
     auto& unit = *program->GetTestCases().front()->GetProgramUnits().front();
     for (int32_t number = 100; number < 1100; ++number) {
         unit.AddLine(CQVRNXLineInf(number, 1, 0));
     }
-    TemporaryFolder folder;
+    ScratchFolder folder;
     const std::string old = HexFixture("no_test_cases.hex");
     WriteFileBytes(folder.Path() + "/PGM.clg", old);
     {

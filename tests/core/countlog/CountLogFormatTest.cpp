@@ -8,44 +8,44 @@
 
 #include "CountLogTrees.h"
 #include "HexBytes.h"
+#include "core/base/CoreErrors.h"
 #include "core/countlog/CountLogFile.h"
-#include "core/errors/CoreErrors.h"
 
 namespace qvrnx {
 namespace {
 
-using test::DescribeStored;
-using test::HexBytes;
-using test::HexFixture;
-using test::Repeat;
-using test::ToHex;
+using testsupport::DescribeStored;
+using testsupport::HexBytes;
+using testsupport::HexFixture;
+using testsupport::Repeat;
+using testsupport::ToHex;
 
 // --- the byte forms of the three fixtures ------------------------------------------------
 
 TEST(CountLogStoreTest, NormalProgramWithTwoTestCases) {
-    EXPECT_EQ(ToHex(SerializeCountLog(*test::NormalTwoTestCasesTree())),
+    EXPECT_EQ(ToHex(SerializeCountLog(*testsupport::NormalTwoTestCasesTree())),
               ToHex(HexFixture("normal_two_test_cases.hex")));
 }
 
 TEST(CountLogStoreTest, CopyWordProgramWithTwoTestCases) {
-    EXPECT_EQ(ToHex(SerializeCountLog(*test::CopyWordTwoTestCasesTree())),
+    EXPECT_EQ(ToHex(SerializeCountLog(*testsupport::CopyWordTwoTestCasesTree())),
               ToHex(HexFixture("copyword_two_test_cases.hex")));
 }
 
 TEST(CountLogStoreTest, ProgramWithoutTestCasesEndsAfterTheTrailingWord) {
-    EXPECT_EQ(ToHex(SerializeCountLog(*test::NoTestCasesTree())),
+    EXPECT_EQ(ToHex(SerializeCountLog(*testsupport::NoTestCasesTree())),
               ToHex(HexFixture("no_test_cases.hex")));
 }
 
 TEST(CountLogStoreTest, WrittenCountIsTheNumberOfRecordsThatFollow) {
-    auto program = test::NoTestCasesTree();
+    auto program = testsupport::NoTestCasesTree();
     program->SetTestCaseCount(3);
     EXPECT_EQ(ToHex(SerializeCountLog(*program)), ToHex(HexFixture("no_test_cases.hex")));
 }
 
 TEST(CountLogLoadTest, NormalProgramWithTwoTestCases) {
     const auto program = ParseCountLog(HexFixture("normal_two_test_cases.hex"));
-    EXPECT_EQ(DescribeStored(*program), DescribeStored(*test::NormalTwoTestCasesTree()));
+    EXPECT_EQ(DescribeStored(*program), DescribeStored(*testsupport::NormalTwoTestCasesTree()));
     // Spot checks by hand, so the comparison above does not rest on the builder alone.
     EXPECT_EQ(program->GetTestCaseCount(), 2);
     const auto* first = program->FindTestCase(u"A");
@@ -74,7 +74,7 @@ TEST(CountLogLoadTest, FieldsThatAreNotStoredTakeTheirInitialValues) {
 
 TEST(CountLogLoadTest, CopyWordProgramWithTwoTestCases) {
     const auto program = ParseCountLogCopyWord(HexFixture("copyword_two_test_cases.hex"));
-    EXPECT_EQ(DescribeStored(*program), DescribeStored(*test::CopyWordTwoTestCasesTree()));
+    EXPECT_EQ(DescribeStored(*program), DescribeStored(*testsupport::CopyWordTwoTestCasesTree()));
     const auto& line =
         program->GetTestCases().front()->GetProgramUnits().front()->GetLines().front();
     EXPECT_EQ(line.GetLineKey(), u"1-1");
@@ -111,7 +111,7 @@ void PrintTo(const FixtureCase& param, std::ostream* out) {
     *out << param.fixture;
 }
 
-class FixtureTest : public testing::TestWithParam<FixtureCase> {};
+class FixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(FixtureTest, StoringALoadedFileGivesTheSameBytes) {
     const std::string bytes = HexFixture(GetParam().fixture);
@@ -140,9 +140,9 @@ TEST_P(FixtureTest, TheOtherFlavourIsRefusedAsBadClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest,
-                         testing::Values(FixtureCase{"normal_two_test_cases.hex", false},
-                                         FixtureCase{"copyword_two_test_cases.hex", true},
-                                         FixtureCase{"no_test_cases.hex", false}),
+                         ::testing::Values(FixtureCase{"normal_two_test_cases.hex", false},
+                                           FixtureCase{"copyword_two_test_cases.hex", true},
+                                           FixtureCase{"no_test_cases.hex", false}),
                          [](const auto& info) {
                              std::string name = info.param.fixture;
                              return name.substr(0, name.find('.'));
@@ -230,7 +230,7 @@ void PrintTo(const AcceptCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class AcceptedInputTest : public testing::TestWithParam<AcceptCase> {};
+class AcceptedInputTest : public ::testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AcceptedInputTest, Loads) {
     const auto program = ParseCountLog(HexBytes(GetParam().hex));
@@ -240,7 +240,7 @@ TEST_P(AcceptedInputTest, Loads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, AcceptedInputTest,
-    testing::Values(
+    ::testing::Values(
         AcceptCase{"SchemaTwoOnALine", OneLineHex("01 00", "02 00"),
                    [](const CQVRNXProgramInf& p) {
                        const auto& unit = *p.GetTestCases().front()->GetProgramUnits().front();
@@ -278,7 +278,7 @@ void PrintTo(const RefusalCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class RefusedInputTest : public testing::TestWithParam<RefusalCase> {};
+class RefusedInputTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedInputTest, IsRefusedWithItsCause) {
     try {
@@ -291,7 +291,7 @@ TEST_P(RefusedInputTest, IsRefusedWithItsCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedInputTest,
-    testing::Values(
+    ::testing::Values(
         RefusalCase{"UnknownClassName",
                     "FF FF 01 00 10 00 43 51 56 52 4E 58 50 72 6F 67 72 61 6D 49 6E 58 " +
                         ProgramFieldsHex("00 00 00 00"),

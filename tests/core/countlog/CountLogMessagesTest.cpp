@@ -11,20 +11,20 @@
 #include <vector>
 
 #include "CountLogTrees.h"
-#include "TemporaryFolder.h"
+#include "core/base/CoreErrors.h"
+#include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
 #include "core/countlog/CountLogMessages.h"
-#include "core/errors/CoreErrors.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
-#include "core/text/Unicode.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx {
 namespace {
 
 // Installs the English half of the shared catalogue source for the test's duration.
-class SharedCatalogueTest : public testing::Test {
+class SharedCatalogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::ifstream in(QVRNX_SHARED_CATALOGUE, std::ios::binary);
@@ -50,7 +50,7 @@ void PrintTo(const FailureCase& param, std::ostream* out) {
 }
 
 class CountLogFailureMessageTest : public SharedCatalogueTest,
-                                   public testing::WithParamInterface<FailureCase> {};
+                                   public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CountLogFailureMessageTest, MapsTheFailureToItsMessage) {
     const auto& param = GetParam();
@@ -74,7 +74,7 @@ TEST_P(CountLogFailureMessageTest, MapsTheFailureToItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CountLogFailureMessageTest,
-    testing::Values(
+    ::testing::Values(
         FailureCase{"ReadOpen", CountLogAccess::Reading,
                     [] { throw FileError(FileCause::FileNotFound, 2, FileStage::Open); }, 10012,
                     u"11002:Undefined file"},
@@ -116,7 +116,7 @@ class CollectingReporter : public Reporter {
 class CountLogReportingTest : public SharedCatalogueTest {};
 
 TEST_F(CountLogReportingTest, LoadingAMissingFileReports10012) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("NONE.clg");
     EXPECT_EQ(LoadCountLogReporting(path, reporter), nullptr);
@@ -127,10 +127,10 @@ TEST_F(CountLogReportingTest, LoadingAMissingFileReports10012) {
 }
 
 TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("PGM.clg");
-    StoreCountLog(path, *test::NormalTwoTestCasesTree());
+    StoreCountLog(path, *testsupport::NormalTwoTestCasesTree());
     EXPECT_EQ(LoadCountLogCopyWordReporting(path, reporter), nullptr);
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 10014);
@@ -138,10 +138,10 @@ TEST_F(CountLogReportingTest, LoadingTheOtherFlavourReports10014) {
 }
 
 TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("missing/PGM.clg");
-    EXPECT_FALSE(StoreCountLogReporting(path, *test::NoTestCasesTree(), reporter));
+    EXPECT_FALSE(StoreCountLogReporting(path, *testsupport::NoTestCasesTree(), reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].id, 10015);
     EXPECT_EQ(reporter.messages[0].insert1, path);
@@ -149,10 +149,10 @@ TEST_F(CountLogReportingTest, StoringIntoAMissingFolderReports10015) {
 }
 
 TEST_F(CountLogReportingTest, SuccessReportsNothing) {
-    test::TemporaryFolder folder;
+    testsupport::ScratchFolder folder;
     CollectingReporter reporter;
     const std::u16string path = folder.At16("PGM.clg");
-    EXPECT_TRUE(StoreCountLogReporting(path, *test::CopyWordTwoTestCasesTree(), reporter));
+    EXPECT_TRUE(StoreCountLogReporting(path, *testsupport::CopyWordTwoTestCasesTree(), reporter));
     const auto loaded = LoadCountLogCopyWordReporting(path, reporter);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetTestCaseCount(), 2);

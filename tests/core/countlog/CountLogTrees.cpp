@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 namespace {
 
 template <class Program>
@@ -141,4 +141,4 @@ std::string DescribeStored(const CQVRNXProgramInfCopyWord& program) {
     return Describe(program);
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

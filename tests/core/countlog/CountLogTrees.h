@@ -7,7 +7,7 @@
 
 #include "core/model/ProgramInf.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 
 // The tree of normal_two_test_cases.hex. Fields that are not stored are set away from their
 // initial values, so a test can see that they do not reach the file.
@@ -21,4 +21,4 @@ std::unique_ptr<CQVRNXProgramInf> NoTestCasesTree();
 std::string DescribeStored(const CQVRNXProgramInf& program);
 std::string DescribeStored(const CQVRNXProgramInfCopyWord& program);
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 namespace {
 
 int HexDigit(char c) {
@@ -77,4 +77,4 @@ std::string ToHex(std::string_view bytes) {
     return hex;
 }
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

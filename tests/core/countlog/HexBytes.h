@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 
 // Bytes from hex text: pairs of hex digits separated by white space; "#" starts a comment
 // that runs to the end of the line. Throws std::invalid_argument on anything else.
@@ -20,4 +20,4 @@ std::string Repeat(std::string_view bytes, size_t times);
 // Bytes as hex text ("FF FE 00"), for readable failure output.
 std::string ToHex(std::string_view bytes);
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

@@ -12,8 +12,10 @@
 #include "core/messages/ReportTextIds.h"
 #include "core/platform/Language.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 enum class Exclusions { None, SomeLines };
 
@@ -58,8 +60,8 @@ TEST_P(CsvFormBytesTest, WritesTheExpectedBytes) {
     }
     const std::filesystem::path source = FixturePath(c.utf8 ? "MAIN_utf8.cbl" : "MAIN_sjis.cbl");
     request.sourcePath = source.u16string();
-    request.sourceEncoding = c.utf8 ? 1 : 0;
-    request.csvIsUtf8 = c.utf8;
+    request.sourceEncoding = c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
+    request.csvEncoding = c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
 
     ASSERT_EQ(Run(request), 0) << ::testing::PrintToString(reporter_.Ids());
     EXPECT_TRUE(reporter_.messages.empty());
@@ -117,7 +119,7 @@ TEST_F(CsvFormTest, TableLabelIdsTakeTheCreationTimeLabelFromTheirOwnNumber) {
     InstallFormCatalogue(CatalogueLanguage::English, "61215 en Created on \n");
     const auto countLog = MainCountLog(kNoNumber);
     CsvFormRequest request = Request(CsvFormType::Cumulative, *countLog);
-    request.labels = CsvLabelIds::Table();
+    request.labels = kTableCommandLabels;
     ASSERT_EQ(Run(request), 0);
     EXPECT_EQ(FirstLine(ReadFileBytes(csvPath_)),
               "\xEF\xBB\xBF\"LUMORAN QV-RUNTALLIX D70E12\","
@@ -195,4 +197,4 @@ TEST_F(CsvFormTest, MalformedStoredDatesShowAsEmptyFields) {
 }
 
 }  // namespace
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx

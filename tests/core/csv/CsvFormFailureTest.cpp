@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "CsvTestSupport.h"
-#include "core/errors/CoreErrors.h"
+#include "core/base/CoreErrors.h"
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageIds.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx {
 namespace {
+
+using namespace testsupport;
 
 const std::string kEarlierCsv = "earlier form\r\n";
 
@@ -51,7 +53,7 @@ TEST_F(CsvFormFailureTest, MissingSourceInTheTableCommandLeavesTheMessageToTheCo
     const auto countLog = MainCountLog(kNoNumber);
     CsvFormRequest request = Request(CsvFormType::TestCaseList, *countLog);
     request.sourcePath = (folder_ / "missing.cbl").u16string();
-    request.reportsWorkingCopyFailure = false;
+    request.sourceCopyFailure = WorkingCopyFailureReport::ConverterMessageOnly;
     ExpectFailedRunLeftNothing(Run(request));
     EXPECT_EQ(reporter_.Ids(), (std::vector<int>{msg::kInternalError, msg::kCsvCreateFailed}));
 }
@@ -159,4 +161,4 @@ TEST_F(CsvFormFailureTest, WriteFaultReports10019WithTheCsvPathThen10024) {
 }
 
 }  // namespace
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx

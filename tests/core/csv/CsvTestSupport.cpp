@@ -10,7 +10,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/platform/Language.h"
 
-namespace qvrnx::csvtest {
+namespace qvrnx::testsupport {
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -176,27 +176,13 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> CopyCountLog(int32_t mode) {
     return countLog;
 }
 
-CsvFormTest::CsvFormTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-csv-XXXXXX");
-    if (mkdtemp(pattern.data()) != nullptr) {
-        folder_ = pattern;
-        workFolder_ = folder_ / "work";
-        outFolder_ = folder_ / "out";
-        csvPath_ = outFolder_ / "form.csv";
-        std::filesystem::create_directory(workFolder_);
-        std::filesystem::create_directory(outFolder_);
-    }
-}
-
-CsvFormTest::~CsvFormTest() {
-    std::error_code ignored;
-    if (!folder_.empty()) {
-        std::filesystem::remove_all(folder_, ignored);
-    }
-}
+CsvFormTest::CsvFormTest()
+    : folder_(scratch_.Path()),
+      workFolder_(scratch_.MakeFolder("work")),
+      outFolder_(scratch_.MakeFolder("out")),
+      csvPath_(outFolder_ / "form.csv") {}
 
 void CsvFormTest::SetUp() {
-    ASSERT_FALSE(folder_.empty()) << "no temporary folder";
     InstallFormCatalogue(CatalogueLanguage::English);
 }
 
@@ -211,8 +197,8 @@ CsvFormRequest CsvFormTest::Request(CsvFormType formType, const CQVRNXProgramInf
     request.csvPath = csvPath_.u16string();
     request.sourcePath = FixturePath("MAIN_utf8.cbl").u16string();
     request.workFolder = workFolder_.u16string();
-    request.sourceEncoding = 1;
-    request.csvIsUtf8 = true;
+    request.sourceEncoding = TextEncoding::Utf8;
+    request.csvEncoding = TextEncoding::Utf8;
     request.uiLanguage = platform::kLanguageEnglishUs;
     request.userLanguage = platform::kLanguageEnglishUs;
     request.creationTime = platform::LocalTime{2024, 7, 8, 9, 5, 3, 0};
@@ -223,4 +209,4 @@ int CsvFormTest::Run(const CsvFormRequest& request) {
     return CQVRNXCreateCSVFile(reporter_, &progress_).Run(request);
 }
 
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx::testsupport

@@ -11,17 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/csv/CreateCsvFile.h"
 #include "core/messages/CatalogueParser.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
 #include "core/model/ProgramInf.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::csvtest {
-
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-using RecordingProgress = ::qvrnx::testsupport::RecordingProgressText;
+namespace qvrnx::testsupport {
 
 // Installs one half of the real catalogue sources (the shared messages and the form texts),
 // followed by the entries of `extraSource` in the same format.
@@ -35,6 +33,9 @@ std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& fo
 std::string ExpectedForm(const std::string& name, const std::filesystem::path& sourcePath);
 
 std::filesystem::path FixturePath(const std::string& name);
+
+// The label ids the table command hands over: its library numbers these two texts its own way.
+inline constexpr CsvLabelIds kTableCommandLabels{61215, 20262};
 
 // Accumulation modes of a COUNTLOG.
 inline constexpr int32_t kNoNumber = 0;
@@ -52,7 +53,6 @@ std::unique_ptr<CQVRNXProgramInfCopyWord> CopyCountLog(int32_t mode);
 class CsvFormTest : public ::testing::Test {
   protected:
     CsvFormTest();
-    ~CsvFormTest() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -62,6 +62,7 @@ class CsvFormTest : public ::testing::Test {
 
     int Run(const CsvFormRequest& request);
 
+    testsupport::ScratchFolder scratch_{"csv"};
     std::filesystem::path folder_;
     std::filesystem::path workFolder_;
     std::filesystem::path outFolder_;
@@ -70,4 +71,4 @@ class CsvFormTest : public ::testing::Test {
     RecordingProgress progress_;
 };
 
-}  // namespace qvrnx::csvtest
+}  // namespace qvrnx::testsupport

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/platform/Language.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {

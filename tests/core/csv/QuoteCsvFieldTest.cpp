@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/base/Unicode.h"
 #include "core/csv/CreateCsvFile.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {

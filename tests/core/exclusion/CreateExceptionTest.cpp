@@ -9,24 +9,24 @@
 #include <vector>
 
 #include "ExclusionTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/exclusion/CreateException.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
 #include "core/messages/ReportTextIds.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
 
-using test::FixturePath;
-using test::ReadBytes;
-using test::RecordingProgress;
-using test::RecordingReporter;
-using test::ScratchFolder;
+using testsupport::FixturePath;
+using testsupport::ReadFileBytes;
+using testsupport::RecordingProgress;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
 
 constexpr int32_t kNumberMode = 1;
 constexpr int32_t kNoNumberMode = 0;
-constexpr int32_t kUtf8Source = 1;
+constexpr TextEncoding kUtf8Source = TextEncoding::Utf8;
 
 // Run counts of one program unit by physical line of outer_inner.cbl, whose line n carries
 // the sequence number n * 100.
@@ -130,16 +130,16 @@ const std::vector<int> kAllProgressTexts = {msg::kExclusionProgressMerging,
 class WriterFixture {
   public:
     int Write(const CQVRNXProgramInf& program, const std::string& source, bool outputUtf8,
-              ProgressText* progress) {
+              Progress* progress) {
         CQVRNXCreateException writer(reporter, progress);
         writer.SetSourcePath(Utf8ToUtf16(FixturePath(source)));
         writer.SetWorkFolder(work.Path16());
         writer.SetSourceEncoding(kUtf8Source);
-        writer.SetOutputIsUtf8(outputUtf8);
+        writer.SetOutputEncoding(outputUtf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis);
         return writer.WriteExceptionFile(OutputPath16(), program);
     }
-    std::string OutputPath() const { return output.File("OUTER.end"); }
-    std::u16string OutputPath16() const { return output.File16("OUTER.end"); }
+    std::string OutputPath() const { return output.At("OUTER.end"); }
+    std::u16string OutputPath16() const { return output.At16("OUTER.end"); }
 
     ScratchFolder work;
     ScratchFolder output;
@@ -148,17 +148,17 @@ class WriterFixture {
 };
 
 class WriteExceptionFileBytesTest
-    : public testing::TestWithParam<std::tuple<int32_t, CatalogueLanguage, bool>> {};
+    : public ::testing::TestWithParam<std::tuple<int32_t, CatalogueLanguage, bool>> {};
 
 TEST_P(WriteExceptionFileBytesTest, ListsTheUnexecutedStatementsUnderTheirPrograms) {
     const auto [mode, language, utf8] = GetParam();
-    const test::InstalledTestCatalogue catalogue(language);
+    const testsupport::InstalledTestCatalogue catalogue(language);
     WriterFixture fixture;
     const auto countLog = CountLog(mode, TwoProgramsWithUnexecutedLines());
 
     EXPECT_EQ(fixture.Write(*countLog, "outer_inner.cbl", utf8, &fixture.progress),
               CQVRNXCreateException::kWritten);
-    EXPECT_EQ(ReadBytes(fixture.OutputPath()),
+    EXPECT_EQ(ReadFileBytes(fixture.OutputPath()),
               ExpectedHeader(language, utf8) + ExpectedTwoProgramsBody(mode));
     EXPECT_TRUE(fixture.reporter.messages.empty());
     EXPECT_EQ(fixture.progress.ids, kAllProgressTexts);
@@ -168,18 +168,18 @@ TEST_P(WriteExceptionFileBytesTest, ListsTheUnexecutedStatementsUnderTheirProgra
 
 INSTANTIATE_TEST_SUITE_P(
     ModesLanguagesEncodings, WriteExceptionFileBytesTest,
-    testing::Combine(testing::Values(kNumberMode, kNoNumberMode),
-                     testing::Values(CatalogueLanguage::English, CatalogueLanguage::Japanese),
-                     testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<int32_t, CatalogueLanguage, bool>>& info) {
+    ::testing::Combine(::testing::Values(kNumberMode, kNoNumberMode),
+                       ::testing::Values(CatalogueLanguage::English, CatalogueLanguage::Japanese),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<int32_t, CatalogueLanguage, bool>>& info) {
         return std::string(std::get<0>(info.param) == kNumberMode ? "Number" : "NoNumber") + "_" +
-               test::LanguageName(std::get<1>(info.param)) + "_" +
+               testsupport::LanguageName(std::get<1>(info.param)) + "_" +
                (std::get<2>(info.param) ? "Utf8" : "ShiftJis");
     });
 
-class WriteExceptionFileTest : public testing::Test {
+class WriteExceptionFileTest : public ::testing::Test {
   protected:
-    test::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
+    testsupport::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
     WriterFixture fixture_;
 };
 
@@ -187,7 +187,7 @@ TEST_F(WriteExceptionFileTest, UnexecutedOnlyInTheContainedProgramGivesOnlyItsMa
     const auto countLog = CountLog(kNumberMode, UnexecutedOnlyInContainedProgram());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", true, nullptr),
               CQVRNXCreateException::kWritten);
-    EXPECT_EQ(ReadBytes(fixture_.OutputPath()),
+    EXPECT_EQ(ReadFileBytes(fixture_.OutputPath()),
               kUtf8Signature + kEnglishHeader + kInnerMarker + Statement("001100"));
 }
 
@@ -195,18 +195,18 @@ TEST_F(WriteExceptionFileTest, EverythingExecutedWritesNoFile) {
     const auto countLog = CountLog(kNoNumberMode, EverythingExecuted());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", true, &fixture_.progress),
               CQVRNXCreateException::kNothingUnexecuted);
-    EXPECT_FALSE(test::FileExists(fixture_.OutputPath()));
+    EXPECT_FALSE(testsupport::FileExists(fixture_.OutputPath()));
     EXPECT_TRUE(fixture_.reporter.messages.empty());
     EXPECT_EQ(fixture_.progress.ids, kAllProgressTexts);
     EXPECT_TRUE(fixture_.work.Entries().empty());
 }
 
 TEST_F(WriteExceptionFileTest, ReplacesAnEarlierFile) {
-    test::WriteBytes(fixture_.OutputPath(), "earlier contents\r\n");
+    testsupport::WriteFileBytes(fixture_.OutputPath(), "earlier contents\r\n");
     const auto countLog = CountLog(kNumberMode, UnexecutedOnlyInContainedProgram());
     EXPECT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", false, nullptr),
               CQVRNXCreateException::kWritten);
-    EXPECT_EQ(ReadBytes(fixture_.OutputPath()),
+    EXPECT_EQ(ReadFileBytes(fixture_.OutputPath()),
               kEnglishHeader + kInnerMarker + Statement("001100"));
     EXPECT_EQ(fixture_.output.Entries(), std::vector<std::string>{"OUTER.end"});
 }
@@ -217,16 +217,16 @@ TEST_F(WriteExceptionFileTest, WrittenFileReadsBackAsExclusionsOfTheUnexecutedSt
     ASSERT_EQ(fixture_.Write(*countLog, "outer_inner.cbl", true, nullptr),
               CQVRNXCreateException::kWritten);
     ExclusionMap map;
-    EXPECT_EQ(LoadExceptionMap(fixture_.OutputPath16(), true, fixture_.work.Path16(), map,
-                               ExclusionReasonStyle::Hash, fixture_.reporter),
+    EXPECT_EQ(LoadExceptionMap(fixture_.OutputPath16(), TextEncoding::Utf8, fixture_.work.Path16(),
+                               map, ExclusionReasonStyle::Hash, fixture_.reporter),
               0);
     const std::u16string reason = u"# " + std::u16string(20, u' ');
     EXPECT_EQ(map, (ExclusionMap{{StatementKey(500, u"OUTER"), reason},
                                  {StatementKey(600, u"OUTER"), reason},
                                  {StatementKey(1100, u"INNER"), reason}}));
     std::u16string programId;
-    EXPECT_EQ(ReadExceptionProgramId(fixture_.OutputPath16(), true, fixture_.work.Path16(),
-                                     programId, fixture_.reporter),
+    EXPECT_EQ(ReadExceptionProgramId(fixture_.OutputPath16(), TextEncoding::Utf8,
+                                     fixture_.work.Path16(), programId, fixture_.reporter),
               1);
     EXPECT_EQ(programId, u"OUTER");
     EXPECT_TRUE(fixture_.reporter.messages.empty());
@@ -244,28 +244,28 @@ void PrintTo(const FailureCase& param, std::ostream* out) {
     *out << param.name;
 }
 
-class WriteExceptionFileFailureTest : public testing::TestWithParam<FailureCase> {
+class WriteExceptionFileFailureTest : public ::testing::TestWithParam<FailureCase> {
   protected:
-    test::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
+    testsupport::InstalledTestCatalogue catalogue_{CatalogueLanguage::English};
     WriterFixture fixture_;
 };
 
 TEST_P(WriteExceptionFileFailureTest, LeavesTheEarlierFileAndNoWorkingFile) {
     const std::string earlier = "LUMORAN QV-RUNTALLIX earlier file\r\n";
-    test::WriteBytes(fixture_.OutputPath(), earlier);
+    testsupport::WriteFileBytes(fixture_.OutputPath(), earlier);
     const auto countLog = CountLog(kNumberMode, GetParam().testCases);
     EXPECT_EQ(fixture_.Write(*countLog, GetParam().source, true, &fixture_.progress),
               CQVRNXCreateException::kFailed);
     EXPECT_EQ(fixture_.reporter.Ids(), GetParam().messages);
     EXPECT_EQ(fixture_.progress.ids, GetParam().progress);
-    EXPECT_EQ(ReadBytes(fixture_.OutputPath()), earlier);
+    EXPECT_EQ(ReadFileBytes(fixture_.OutputPath()), earlier);
     EXPECT_TRUE(fixture_.work.Entries().empty());
     EXPECT_EQ(fixture_.output.Entries(), std::vector<std::string>{"OUTER.end"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WriteExceptionFileFailureTest,
-    testing::Values(
+    ::testing::Values(
         FailureCase{"NoTestCase",
                     "outer_inner.cbl",
                     {},
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{u"OUTER", 3, {{4, 0}}}, {u"OTHER", 9, {{10, 0}}}}},
                     {msg::kSourceProgramIdMismatch},
                     kAllProgressTexts}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(WriteExceptionFileTest, MissingOutputFolderReportsTheOpenError) {
     const auto countLog = CountLog(kNumberMode, TwoProgramsWithUnexecutedLines());
@@ -294,7 +294,7 @@ TEST_F(WriteExceptionFileTest, MissingOutputFolderReportsTheOpenError) {
     writer.SetSourcePath(Utf8ToUtf16(FixturePath("outer_inner.cbl")));
     writer.SetWorkFolder(fixture_.work.Path16());
     writer.SetSourceEncoding(kUtf8Source);
-    const std::u16string output = fixture_.output.File16("missing/OUTER.end");
+    const std::u16string output = fixture_.output.At16("missing/OUTER.end");
     EXPECT_EQ(writer.WriteExceptionFile(output, *countLog), CQVRNXCreateException::kFailed);
     ASSERT_EQ(fixture_.reporter.Ids(), std::vector<int>{msg::kExclusionOpenError});
     EXPECT_EQ(fixture_.reporter.messages[0].insert1, output);
@@ -306,12 +306,12 @@ TEST_F(WriteExceptionFileTest, UnusableWorkFolderFailsBeforeAnyStep) {
     const auto countLog = CountLog(kNumberMode, TwoProgramsWithUnexecutedLines());
     CQVRNXCreateException writer(fixture_.reporter, &fixture_.progress);
     writer.SetSourcePath(Utf8ToUtf16(FixturePath("outer_inner.cbl")));
-    writer.SetWorkFolder(fixture_.work.File16("missing"));
+    writer.SetWorkFolder(fixture_.work.At16("missing"));
     EXPECT_EQ(writer.WriteExceptionFile(fixture_.OutputPath16(), *countLog),
               CQVRNXCreateException::kFailed);
     EXPECT_EQ(fixture_.reporter.Ids(), std::vector<int>{msg::kWorkFolderError});
     EXPECT_TRUE(fixture_.progress.ids.empty());
-    EXPECT_FALSE(test::FileExists(fixture_.OutputPath()));
+    EXPECT_FALSE(testsupport::FileExists(fixture_.OutputPath()));
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "ExclusionTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/exclusion/ExclusionFile.h"
 #include "core/messages/MessageIds.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
 
-using test::FixturePath;
-using test::RecordingReporter;
-using test::ScratchFolder;
+using testsupport::FixturePath;
+using testsupport::RecordingReporter;
+using testsupport::ScratchFolder;
 
 // Statement key -> the reason as the file holds it (after the cut).
 using Reasons = std::vector<std::pair<std::u16string, std::u16string>>;
@@ -92,7 +92,7 @@ std::vector<std::pair<std::string, std::string>> Printable(const ExclusionMap& m
 }
 
 class ExclusionReaderTest
-    : public testing::TestWithParam<std::tuple<ReaderCase, CatalogueLanguage>> {
+    : public ::testing::TestWithParam<std::tuple<ReaderCase, CatalogueLanguage>> {
   protected:
     const ReaderCase& Case() const { return std::get<0>(GetParam()); }
     CatalogueLanguage Language() const { return std::get<1>(GetParam()); }
@@ -100,12 +100,13 @@ class ExclusionReaderTest
     // Loads the case's fixture into a map that holds an entry from an earlier load.
     ExclusionMap Load(ExclusionReasonStyle style, RecordingReporter& reporter, int& result) {
         ExclusionMap map{{u"999999EARLIER", u"# earlier"}};
-        result = LoadExceptionMap(Utf8ToUtf16(FixturePath(Case().fixture)), Case().utf8,
+        result = LoadExceptionMap(Utf8ToUtf16(FixturePath(Case().fixture)),
+                                  Case().utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
                                   work_.Path16(), map, style, reporter);
         return map;
     }
 
-    test::InstalledTestCatalogue catalogue_{Language()};
+    testsupport::InstalledTestCatalogue catalogue_{Language()};
     ScratchFolder work_;
 };
 
@@ -130,15 +131,15 @@ TEST_P(ExclusionReaderTest, FillsTheMapWithLabelledReasons) {
 }
 
 std::string CaseName(
-    const testing::TestParamInfo<std::tuple<ReaderCase, CatalogueLanguage>>& info) {
+    const ::testing::TestParamInfo<std::tuple<ReaderCase, CatalogueLanguage>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" +
-           test::LanguageName(std::get<1>(info.param));
+           testsupport::LanguageName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExclusionReaderTest,
-                         testing::Combine(testing::ValuesIn(ReaderCases()),
-                                          testing::Values(CatalogueLanguage::English,
-                                                          CatalogueLanguage::Japanese)),
+                         ::testing::Combine(::testing::ValuesIn(ReaderCases()),
+                                            ::testing::Values(CatalogueLanguage::English,
+                                                              CatalogueLanguage::Japanese)),
                          CaseName);
 
 // Programs whose catalogue lacks the header texts still read both header forms.
@@ -147,9 +148,10 @@ TEST(ExclusionReaderWithoutCatalogue, AcceptsBothHeadersAndLabelsInEnglish) {
     for (const char* fixture : {"header_lower_case.end", "header_japanese.end"}) {
         RecordingReporter reporter;
         ExclusionMap map;
-        EXPECT_EQ(LoadExceptionMap(Utf8ToUtf16(FixturePath(fixture)), true, work.Path16(), map,
-                                   ExclusionReasonStyle::ExcludedLabel, reporter),
-                  0)
+        EXPECT_EQ(
+            LoadExceptionMap(Utf8ToUtf16(FixturePath(fixture)), TextEncoding::Utf8, work.Path16(),
+                             map, ExclusionReasonStyle::ExcludedLabel, reporter),
+            0)
             << fixture;
         EXPECT_EQ(Printable(map), Printable(ExpectedMap(kProgaReasonA, u"Excluded:"))) << fixture;
         EXPECT_TRUE(reporter.messages.empty()) << fixture;
@@ -157,11 +159,11 @@ TEST(ExclusionReaderWithoutCatalogue, AcceptsBothHeadersAndLabelsInEnglish) {
 }
 
 TEST(ExclusionReaderFailures, MissingFileFailsThroughTheConverterAndEmptiesTheMap) {
-    test::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
+    testsupport::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
     ScratchFolder work;
     RecordingReporter reporter;
     ExclusionMap map{{u"000100X", u"# old"}};
-    EXPECT_EQ(LoadExceptionMap(work.File16("missing.end"), true, work.Path16(), map,
+    EXPECT_EQ(LoadExceptionMap(work.At16("missing.end"), TextEncoding::Utf8, work.Path16(), map,
                                ExclusionReasonStyle::Hash, reporter),
               -1);
     EXPECT_TRUE(map.empty());
@@ -170,13 +172,13 @@ TEST(ExclusionReaderFailures, MissingFileFailsThroughTheConverterAndEmptiesTheMa
 }
 
 TEST(ExclusionReaderFailures, UnusableWorkFolderReportsTheWorkFolderError) {
-    test::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
+    testsupport::InstalledTestCatalogue catalogue(CatalogueLanguage::English);
     ScratchFolder work;
     RecordingReporter reporter;
     ExclusionMap map;
     EXPECT_EQ(
-        LoadExceptionMap(Utf8ToUtf16(FixturePath("header_only.end")), true,
-                         work.File16("no-such-folder"), map, ExclusionReasonStyle::Hash, reporter),
+        LoadExceptionMap(Utf8ToUtf16(FixturePath("header_only.end")), TextEncoding::Utf8,
+                         work.At16("no-such-folder"), map, ExclusionReasonStyle::Hash, reporter),
         -1);
     EXPECT_EQ(reporter.Ids(), std::vector<int>{msg::kWorkFolderError});
 }

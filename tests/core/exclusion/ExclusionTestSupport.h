@@ -5,39 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Progress.h"
+#include "core/base/Reporter.h"
 #include "core/messages/CatalogueParser.h"
-#include "core/messages/ProgressText.h"
-#include "core/messages/Reporter.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::test {
+namespace qvrnx::testsupport {
 
-using RecordingReporter = ::qvrnx::testsupport::RecordingReporter;
-using RecordingProgress = ::qvrnx::testsupport::RecordingProgressText;
-
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::u16string Path16() const;
-    // `name` inside the folder.
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    std::u16string File16(const std::string& name) const;
-    // Names of the entries in the folder, sorted.
-    std::vector<std::string> Entries() const;
-
-  private:
-    std::string path_;
-};
-
-// Whole contents of a file, or empty when it cannot be read.
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
-bool FileExists(const std::string& path);
 // A fixture file's path.
 std::string FixturePath(const std::string& name);
 
@@ -53,4 +28,4 @@ class InstalledTestCatalogue {
 
 const char* LanguageName(CatalogueLanguage language);
 
-}  // namespace qvrnx::test
+}  // namespace qvrnx::testsupport

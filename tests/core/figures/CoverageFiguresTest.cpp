@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "FiguresTestSupport.h"
+#include "core/base/Unicode.h"
 #include "core/figures/CoverageFigures.h"
-#include "core/text/Unicode.h"
+#include "tests/support/TestCaseRecords.h"
 
 namespace qvrnx {
 namespace {
 
-using test::KeyUnit;
-using test::MakeTestCase;
-using test::RecordingReporter;
+using testsupport::KeyUnit;
+using testsupport::MakeTestCase;
+using testsupport::RecordingReporter;
 
 struct CoverageCase {
     int32_t total;
@@ -71,7 +71,7 @@ TEST(CoverageFigures, AddsFieldByField) {
 }
 
 TEST(CountCopyFigures, CountsEveryLineAndThoseThatRan) {
-    test::TestCaseFields fields;
+    testsupport::TestCaseFields fields;
     fields.inserted = 3;
     fields.deleted = 2;
     const auto testCase = MakeTestCase(
@@ -152,8 +152,8 @@ TEST_F(CountSourceFiguresTest, CountsLinesWithARunCountThatAreNotExcluded) {
         for (const std::u16string& key : c.excluded) {
             map.emplace(key, u"reason");
         }
-        const CoverageFigures figures =
-            CountSourceFigures(analysis_, c.sequenceMode, c.excluded.empty() ? nullptr : &map);
+        const CoverageFigures figures = CountSourceFigures(
+            analysis_, SourceLineUpModeOf(c.sequenceMode), c.excluded.empty() ? nullptr : &map);
         EXPECT_EQ(figures.total, c.total) << c.what;
         EXPECT_EQ(figures.executed, c.executed) << c.what;
         EXPECT_EQ(figures.inserted, 0) << c.what;
@@ -163,7 +163,7 @@ TEST_F(CountSourceFiguresTest, CountsLinesWithARunCountThatAreNotExcluded) {
 
 TEST_F(CountSourceFiguresTest, AnEmptyMapExcludesNothing) {
     const ExclusionMap empty;
-    const CoverageFigures figures = CountSourceFigures(analysis_, 1, &empty);
+    const CoverageFigures figures = CountSourceFigures(analysis_, AccumulationMode::Number, &empty);
     EXPECT_EQ(figures.total, 5);
     EXPECT_EQ(figures.executed, 3);
 }

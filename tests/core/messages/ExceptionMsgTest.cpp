@@ -5,8 +5,8 @@
 
 #include <climits>
 
+#include "core/base/Unicode.h"
 #include "core/messages/InstalledCatalogue.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/messages/InstalledCatalogue.h"
 #include "core/messages/MessageCatalogue.h"
 
@@ -60,6 +63,46 @@ INSTANTIATE_TEST_SUITE_P(
                       StringArgumentCase{u"100%% %s", u"n", u"100% n"},
                       StringArgumentCase{u"%1 %s %d", u"n", u"%1 n %d"},
                       StringArgumentCase{u"ends with %", u"n", u"ends with %"}));
+
+struct IntegersCase {
+    std::u16string text;
+    std::vector<int32_t> values;
+    std::u16string expected;
+};
+
+class FormatIntegersTest : public ::testing::TestWithParam<IntegersCase> {};
+
+// The counts of the two commands' result lines: each "%d" takes the next value.
+TEST_P(FormatIntegersTest, FillsTheDirectivesInOrder) {
+    const IntegersCase& c = GetParam();
+    std::u16string formatted;
+    switch (c.values.size()) {
+        case 1:
+            formatted = FormatIntegers(c.text, {c.values[0]});
+            break;
+        case 2:
+            formatted = FormatIntegers(c.text, {c.values[0], c.values[1]});
+            break;
+        default:
+            FAIL() << "cases give one or two values";
+    }
+    EXPECT_EQ(formatted, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatIntegersTest,
+    ::testing::Values(IntegersCase{u"written: %d, failed: %d", {3, 2}, u"written: 3, failed: 2"},
+                      IntegersCase{u"%d%d", {10, 0}, u"100"},
+                      IntegersCase{
+                          u"出力: %d 件、失敗: %d 件", {12, 1}, u"出力: 12 件、失敗: 1 件"},
+                      IntegersCase{u"%d %d %d", {1, 2}, u"1 2 %d"},
+                      IntegersCase{u"100%% of %d, %s %d", {7, -1}, u"100% of 7, %s -1"},
+                      IntegersCase{u"no directive %", {1, 2}, u"no directive %"},
+                      IntegersCase{u"files: %d, written: %d", {3, 12}, u"files: 3, written: 12"},
+                      IntegersCase{u"%d%% of %d", {50, -1}, u"50% of -1"},
+                      // A "%d" beyond the values stays as it is written.
+                      IntegersCase{u"%d and %d", {7}, u"7 and %d"},
+                      IntegersCase{u"%s %1 100%", {1}, u"%s %1 100%"}));
 
 MessageCatalogue SmallCatalogue() {
     return MessageCatalogue(

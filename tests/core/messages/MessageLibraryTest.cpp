@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Unicode.h"
 #include "core/messages/CatalogueParser.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/platform/ResourceLibrary.h"
-#include "core/text/Unicode.h"
 
 namespace qvrnx {
 namespace {
@@ -250,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"core/messages/MessageIds.h", "core/messages/CountLogNameIds.h",
                                   "accumulate/AccumulateMessageIds.h"}},
                       LibraryIds{"QVK7TRC3",
-                                 {"core/messages/MessageIds.h", "core/messages/ReportTextIds.h",
-                                  "table/TableMessageIds.h"}}),
+                                 {"core/messages/MessageIds.h", "core/messages/CountLogNameIds.h",
+                                  "core/messages/ReportTextIds.h", "table/TableMessageIds.h"}}),
     [](const auto& info) { return std::string(info.param.library); });
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::Hex;
+using testsupport::Hex;
 using Kind = CodePageConverter::Kind;
 
 std::unique_ptr<CodePageConverter> Make(Kind kind) {

@@ -14,14 +14,15 @@
 #include <string>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::Hex;
-using test_support::ReadBytes;
-using test_support::ScopedEnvironment;
-using test_support::ScratchFolder;
+using testsupport::Hex;
+using testsupport::ReadFileBytes;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 // Switches the process's locale for one test.
 class ScopedLocale {
@@ -122,8 +123,8 @@ void RunWithRedirectedOutput(const ScratchFolder& scratch, void (*write)()) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        int out = open(scratch.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = open(scratch.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = open(scratch.At("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = open(scratch.At("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             _exit(1);
         write();
@@ -162,8 +163,8 @@ TEST(ConsoleTest, LinesGoToTheirStreamsWithALineEnd) {
         WriteErrorLine(u"error");
         WriteOutputLine(u"");
     });
-    EXPECT_EQ(Hex(ReadBytes(scratch.Path("out"))), "E6 97 A5 E6 9C AC 0A 0A");
-    EXPECT_EQ(ReadBytes(scratch.Path("err")), "error\n");
+    EXPECT_EQ(Hex(ReadFileBytes(scratch.At("out"))), "E6 97 A5 E6 9C AC 0A 0A");
+    EXPECT_EQ(ReadFileBytes(scratch.At("err")), "error\n");
 }
 
 }  // namespace

@@ -11,74 +11,75 @@
 #include <cerrno>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadBytes;
-using test_support::ScopedEnvironment;
-using test_support::ScratchFolder;
-using test_support::WriteBytes;
+using testsupport::ReadFileBytes;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 TEST(FileSystemTest, KindsOfPaths) {
     ScratchFolder scratch;
-    WriteBytes(scratch.Path("file.txt"), "x");
-    ASSERT_EQ(mkdir(scratch.Path("folder").c_str(), 0700), 0);
+    WriteFileBytes(scratch.At("file.txt"), "x");
+    ASSERT_EQ(mkdir(scratch.At("folder").c_str(), 0700), 0);
 
-    EXPECT_TRUE(PathExists(scratch.Path16("file.txt")));
-    EXPECT_TRUE(IsRegularFile(scratch.Path16("file.txt")));
-    EXPECT_FALSE(IsFolder(scratch.Path16("file.txt")));
+    EXPECT_TRUE(PathExists(scratch.At16("file.txt")));
+    EXPECT_TRUE(IsRegularFile(scratch.At16("file.txt")));
+    EXPECT_FALSE(IsFolder(scratch.At16("file.txt")));
 
-    EXPECT_TRUE(PathExists(scratch.Path16("folder")));
-    EXPECT_TRUE(IsFolder(scratch.Path16("folder")));
-    EXPECT_FALSE(IsRegularFile(scratch.Path16("folder")));
+    EXPECT_TRUE(PathExists(scratch.At16("folder")));
+    EXPECT_TRUE(IsFolder(scratch.At16("folder")));
+    EXPECT_FALSE(IsRegularFile(scratch.At16("folder")));
 
-    EXPECT_FALSE(PathExists(scratch.Path16("missing")));
-    EXPECT_FALSE(IsFolder(scratch.Path16("missing")));
-    EXPECT_FALSE(IsRegularFile(scratch.Path16("missing")));
+    EXPECT_FALSE(PathExists(scratch.At16("missing")));
+    EXPECT_FALSE(IsFolder(scratch.At16("missing")));
+    EXPECT_FALSE(IsRegularFile(scratch.At16("missing")));
     EXPECT_FALSE(PathExists(u""));
 }
 
 TEST(FileSystemTest, NonAsciiNamesTravelAsUtf8) {
     ScratchFolder scratch;
-    WriteBytes(scratch.Path("\xE6\x97\xA5\xE6\x9C\xAC.clg"), "x");  // 日本.clg
+    WriteFileBytes(scratch.At("\xE6\x97\xA5\xE6\x9C\xAC.clg"), "x");  // 日本.clg
     EXPECT_TRUE(IsRegularFile(scratch.Path16() + u"/\u65E5\u672C.clg"));
 }
 
 TEST(FileSystemTest, RemoveFileReportsTheErrorNumber) {
     ScratchFolder scratch;
-    WriteBytes(scratch.Path("gone"), "x");
-    EXPECT_EQ(RemoveFile(scratch.Path16("gone")), 0);
-    EXPECT_FALSE(PathExists(scratch.Path16("gone")));
-    EXPECT_EQ(RemoveFile(scratch.Path16("gone")), ENOENT);
+    WriteFileBytes(scratch.At("gone"), "x");
+    EXPECT_EQ(RemoveFile(scratch.At16("gone")), 0);
+    EXPECT_FALSE(PathExists(scratch.At16("gone")));
+    EXPECT_EQ(RemoveFile(scratch.At16("gone")), ENOENT);
 }
 
 TEST(FileSystemTest, RenameReplacesAnExistingTarget) {
     ScratchFolder scratch;
-    WriteBytes(scratch.Path("new"), "new contents");
-    WriteBytes(scratch.Path("old"), "old contents");
-    EXPECT_EQ(RenameReplacing(scratch.Path16("new"), scratch.Path16("old")), 0);
-    EXPECT_EQ(ReadBytes(scratch.Path("old")), "new contents");
-    EXPECT_FALSE(PathExists(scratch.Path16("new")));
-    EXPECT_EQ(RenameReplacing(scratch.Path16("new"), scratch.Path16("old")), ENOENT);
+    WriteFileBytes(scratch.At("new"), "new contents");
+    WriteFileBytes(scratch.At("old"), "old contents");
+    EXPECT_EQ(RenameReplacing(scratch.At16("new"), scratch.At16("old")), 0);
+    EXPECT_EQ(ReadFileBytes(scratch.At("old")), "new contents");
+    EXPECT_FALSE(PathExists(scratch.At16("new")));
+    EXPECT_EQ(RenameReplacing(scratch.At16("new"), scratch.At16("old")), ENOENT);
 }
 
 TEST(FileSystemTest, CreateFolderChainMakesEveryMissingLevel) {
     ScratchFolder scratch;
-    EXPECT_EQ(CreateFolderChain(scratch.Path16("a/b/../c/d/")), 0);
-    EXPECT_TRUE(IsFolder(scratch.Path16("a/c/d")));
-    EXPECT_FALSE(PathExists(scratch.Path16("a/b")));
-    EXPECT_EQ(CreateFolderChain(scratch.Path16("a/c/d")), 0);  // already there
+    EXPECT_EQ(CreateFolderChain(scratch.At16("a/b/../c/d/")), 0);
+    EXPECT_TRUE(IsFolder(scratch.At16("a/c/d")));
+    EXPECT_FALSE(PathExists(scratch.At16("a/b")));
+    EXPECT_EQ(CreateFolderChain(scratch.At16("a/c/d")), 0);  // already there
 
-    WriteBytes(scratch.Path("plain"), "x");
-    EXPECT_EQ(CreateFolderChain(scratch.Path16("plain/sub")), ENOTDIR);
-    EXPECT_EQ(CreateFolderChain(scratch.Path16("plain")), EEXIST);
+    WriteFileBytes(scratch.At("plain"), "x");
+    EXPECT_EQ(CreateFolderChain(scratch.At16("plain/sub")), ENOTDIR);
+    EXPECT_EQ(CreateFolderChain(scratch.At16("plain")), EEXIST);
 }
 
 TEST(FileSystemTest, WildcardMatchesComeInByteOrder) {
     ScratchFolder scratch;
     for (const char* name : {"b.cnt", "B.cnt", "a2.cnt", "a10.cnt", "_x.cnt", "a.txt", "c.cnt"}) {
-        WriteBytes(scratch.Path(name), "x");
+        WriteFileBytes(scratch.At(name), "x");
     }
     const std::u16string folder = scratch.Path16() + u"/";
     const std::vector<std::u16string> expected = {
@@ -116,16 +117,16 @@ TEST(FileSystemTest, TemporaryFolderPrefersTempThenTmpdir) {
 class DocumentsFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(mkdir(scratch_.Path("home").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(scratch_.Path("home/.config").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(scratch_.At("home").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(scratch_.At("home/.config").c_str(), 0700), 0);
     }
-    std::string Home() const { return scratch_.Path("home"); }
+    std::string Home() const { return scratch_.At("home"); }
     void WriteUserDirs(const std::string& folder, const std::string& text) {
-        WriteBytes(folder + "/user-dirs.dirs", text);
+        WriteFileBytes(folder + "/user-dirs.dirs", text);
     }
 
     ScratchFolder scratch_;
-    ScopedEnvironment home_{"HOME", scratch_.Path("home")};
+    ScopedEnvironment home_{"HOME", scratch_.At("home")};
     ScopedEnvironment config_{"XDG_CONFIG_HOME", std::nullopt};
 };
 
@@ -143,10 +144,10 @@ TEST_F(DocumentsFolderTest, UserDirsEntryWithAbsolutePathAndEscapes) {
 }
 
 TEST_F(DocumentsFolderTest, UserDirsFileFollowsXdgConfigHome) {
-    ASSERT_EQ(mkdir(scratch_.Path("config").c_str(), 0700), 0);
-    WriteUserDirs(scratch_.Path("config"), "XDG_DOCUMENTS_DIR=\"$HOME/FromConfigHome\"\n");
+    ASSERT_EQ(mkdir(scratch_.At("config").c_str(), 0700), 0);
+    WriteUserDirs(scratch_.At("config"), "XDG_DOCUMENTS_DIR=\"$HOME/FromConfigHome\"\n");
     WriteUserDirs(Home() + "/.config", "XDG_DOCUMENTS_DIR=\"$HOME/FromDotConfig\"\n");
-    ScopedEnvironment config("XDG_CONFIG_HOME", scratch_.Path("config"));
+    ScopedEnvironment config("XDG_CONFIG_HOME", scratch_.At("config"));
     EXPECT_EQ(DocumentsFolder(), Utf8ToUtf16(Home() + "/FromConfigHome"));
 }
 

@@ -11,17 +11,18 @@
 #include <functional>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadBytes;
-using test_support::ScratchFolder;
-using test_support::WriteBytes;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 TEST(FileTest, WriteThenReadBack) {
     ScratchFolder scratch;
-    const std::u16string path = scratch.Path16("data.bin");
+    const std::u16string path = scratch.At16("data.bin");
     File writer;
     ASSERT_EQ(writer.CreateForWriting(path), 0);
     EXPECT_TRUE(writer.IsOpen());
@@ -31,7 +32,7 @@ TEST(FileTest, WriteThenReadBack) {
     EXPECT_EQ(writer.Sync(), 0);
     EXPECT_EQ(writer.Close(), 0);
     EXPECT_FALSE(writer.IsOpen());
-    EXPECT_EQ(ReadBytes(scratch.Path("data.bin")), bytes);
+    EXPECT_EQ(ReadFileBytes(scratch.At("data.bin")), bytes);
 
     File reader;
     ASSERT_EQ(reader.OpenForReading(path), 0);
@@ -52,19 +53,19 @@ TEST(FileTest, WriteThenReadBack) {
 
 TEST(FileTest, CreateForWritingTruncatesAnExistingFile) {
     ScratchFolder scratch;
-    WriteBytes(scratch.Path("old"), "old and long contents");
+    WriteFileBytes(scratch.At("old"), "old and long contents");
     File file;
-    ASSERT_EQ(file.CreateForWriting(scratch.Path16("old")), 0);
+    ASSERT_EQ(file.CreateForWriting(scratch.At16("old")), 0);
     EXPECT_EQ(file.Write("new", 3), 0);
     EXPECT_EQ(file.Close(), 0);
-    EXPECT_EQ(ReadBytes(scratch.Path("old")), "new");
+    EXPECT_EQ(ReadFileBytes(scratch.At("old")), "new");
 }
 
 TEST(FileTest, ErrorsAreErrorNumbers) {
     ScratchFolder scratch;
     File file;
-    EXPECT_EQ(file.OpenForReading(scratch.Path16("missing")), ENOENT);
-    EXPECT_EQ(file.CreateForWriting(scratch.Path16("no/such/folder/file")), ENOENT);
+    EXPECT_EQ(file.OpenForReading(scratch.At16("missing")), ENOENT);
+    EXPECT_EQ(file.CreateForWriting(scratch.At16("no/such/folder/file")), ENOENT);
     EXPECT_FALSE(file.IsOpen());
 
     size_t got = 99;
@@ -77,8 +78,8 @@ TEST(FileTest, ErrorsAreErrorNumbers) {
     EXPECT_EQ(file.Size(), -1);
     EXPECT_EQ(file.Close(), 0);
 
-    WriteBytes(scratch.Path("readonly"), "x");
-    ASSERT_EQ(file.OpenForReading(scratch.Path16("readonly")), 0);
+    WriteFileBytes(scratch.At("readonly"), "x");
+    ASSERT_EQ(file.OpenForReading(scratch.At16("readonly")), 0);
     EXPECT_EQ(file.Write("y", 1), EBADF);
     EXPECT_EQ(file.Seek(-1), EINVAL);
 }
@@ -86,7 +87,7 @@ TEST(FileTest, ErrorsAreErrorNumbers) {
 TEST(FileTest, MoveHandsOverTheOpenFile) {
     ScratchFolder scratch;
     File first;
-    ASSERT_EQ(first.CreateForWriting(scratch.Path16("moved")), 0);
+    ASSERT_EQ(first.CreateForWriting(scratch.At16("moved")), 0);
     File second(std::move(first));
     EXPECT_FALSE(first.IsOpen());
     EXPECT_TRUE(second.IsOpen());
@@ -95,7 +96,7 @@ TEST(FileTest, MoveHandsOverTheOpenFile) {
     EXPECT_FALSE(second.IsOpen());
     EXPECT_EQ(third.Write("abc", 3), 0);
     EXPECT_EQ(third.Close(), 0);
-    EXPECT_EQ(ReadBytes(scratch.Path("moved")), "abc");
+    EXPECT_EQ(ReadFileBytes(scratch.At("moved")), "abc");
 }
 
 TEST(FileTest, UniqueFilesAreNewAndCarryThePrefix) {
@@ -110,10 +111,10 @@ TEST(FileTest, UniqueFilesAreNewAndCarryThePrefix) {
     EXPECT_EQ(firstPath.size(), start.size() + 6);
     EXPECT_EQ(first.Write("1", 1), 0);
     EXPECT_EQ(first.Close(), 0);
-    EXPECT_EQ(ReadBytes(Utf16ToUtf8(firstPath)), "1");
+    EXPECT_EQ(ReadFileBytes(Utf16ToUtf8(firstPath)), "1");
 
     std::u16string failed = u"unchanged";
-    EXPECT_EQ(first.CreateUniqueForWriting(scratch.Path16("missing"), u"x", failed), ENOENT);
+    EXPECT_EQ(first.CreateUniqueForWriting(scratch.At16("missing"), u"x", failed), ENOENT);
     EXPECT_EQ(failed, u"unchanged");
 }
 
@@ -158,8 +159,8 @@ TEST(FileTest, LocksAsSeenFromAnotherProcess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder scratch;
-        const std::u16string path = scratch.Path16("COUNT.clg");
-        WriteBytes(scratch.Path("COUNT.clg"), "keep");
+        const std::u16string path = scratch.At16("COUNT.clg");
+        WriteFileBytes(scratch.At("COUNT.clg"), "keep");
         File held;
         if (c.hold == Hold::Reading) {
             ASSERT_EQ(held.OpenForReading(path), 0);
@@ -175,7 +176,7 @@ TEST(FileTest, LocksAsSeenFromAnotherProcess) {
         EXPECT_EQ(outcome, c.expected);
         if (c.hold == Hold::Reading) {
             // The refused writer must not have truncated the file it could not lock.
-            EXPECT_EQ(ReadBytes(scratch.Path("COUNT.clg")), "keep");
+            EXPECT_EQ(ReadFileBytes(scratch.At("COUNT.clg")), "keep");
         }
     }
 }

@@ -19,14 +19,14 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/ReplacingFileWriter.h"
 #include "core/platform/TemporaryFile.h"
-#include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadBytes;
-using test_support::ScratchFolder;
-using test_support::WriteBytes;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -58,13 +58,13 @@ void MakeTemporaryFilesAndRaise(const ScratchFolder& scratch, int signalNumber) 
     RemoveTemporaryFilesOnInterrupt();
     std::u16string work;
     std::u16string removed;
-    if (CreateUniqueFile(scratch.Path16("work"), u"EXC", work) != 0 ||
-        CreateUniqueFile(scratch.Path16("work"), u"EXC", removed) != 0) {
+    if (CreateUniqueFile(scratch.At16("work"), u"EXC", work) != 0 ||
+        CreateUniqueFile(scratch.At16("work"), u"EXC", removed) != 0) {
         _exit(2);
     }
     RemoveFile(removed);
     ReplacingFileWriter writer;
-    if (writer.Begin(scratch.Path16("out/PAYROLL.clg")) != 0 || writer.Write("new", 3) != 0) {
+    if (writer.Begin(scratch.At16("out/PAYROLL.clg")) != 0 || writer.Write("new", 3) != 0) {
         _exit(3);
     }
     raise(signalNumber);
@@ -75,9 +75,9 @@ class InterruptCleanupTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(InterruptCleanupTest, SignalRemovesWorkFilesAndSiblingsAndEndsTheProcess) {
     ScratchFolder scratch;
-    std::filesystem::create_directories(scratch.Path("work"));
-    std::filesystem::create_directories(scratch.Path("out"));
-    WriteBytes(scratch.Path("out/PAYROLL.clg"), "old");
+    std::filesystem::create_directories(scratch.At("work"));
+    std::filesystem::create_directories(scratch.At("out"));
+    WriteFileBytes(scratch.At("out/PAYROLL.clg"), "old");
     static int signalNumber;
     signalNumber = GetParam();
 
@@ -85,9 +85,9 @@ TEST_P(InterruptCleanupTest, SignalRemovesWorkFilesAndSiblingsAndEndsTheProcess)
         [](const ScratchFolder& s) { MakeTemporaryFilesAndRaise(s, signalNumber); }, scratch);
 
     EXPECT_EQ(ended, GetParam());
-    EXPECT_TRUE(NamesIn(scratch.Path("work")).empty());
-    EXPECT_EQ(NamesIn(scratch.Path("out")), std::vector<std::string>{"PAYROLL.clg"});
-    EXPECT_EQ(ReadBytes(scratch.Path("out/PAYROLL.clg")), "old");
+    EXPECT_TRUE(NamesIn(scratch.At("work")).empty());
+    EXPECT_EQ(NamesIn(scratch.At("out")), std::vector<std::string>{"PAYROLL.clg"});
+    EXPECT_EQ(ReadFileBytes(scratch.At("out/PAYROLL.clg")), "old");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptCleanupTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
@@ -109,8 +109,8 @@ TEST(InterruptCleanup, AnIgnoredSignalStaysIgnored) {
 
 // A sibling left by a run that was killed outright: old, and locked by nobody.
 std::string WriteOldSibling(const ScratchFolder& scratch, const std::string& name) {
-    const std::string path = scratch.Path(name);
-    WriteBytes(path, "half");
+    const std::string path = scratch.At(name);
+    WriteFileBytes(path, "half");
     const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     utimensat(AT_FDCWD, path.c_str(), old, 0);
     return path;
@@ -121,11 +121,11 @@ TEST(StaleSiblings, ALaterRunRemovesTheLeftoversOfItsTargetOnly) {
     const std::string stale = WriteOldSibling(scratch, ".PAYROLL.clg.Ab3dE9");
     const std::string otherTarget = WriteOldSibling(scratch, ".ORDERS.clg.Ab3dE9");
     const std::string notASibling = WriteOldSibling(scratch, ".PAYROLL.clg.toolong1");
-    const std::string fresh = scratch.Path(".PAYROLL.clg.Zz9yX8");
-    WriteBytes(fresh, "being written by a run that started after this one");
+    const std::string fresh = scratch.At(".PAYROLL.clg.Zz9yX8");
+    WriteFileBytes(fresh, "being written by a run that started after this one");
 
     ReplacingFileWriter writer;
-    ASSERT_EQ(writer.Begin(scratch.Path16("PAYROLL.clg")), 0);
+    ASSERT_EQ(writer.Begin(scratch.At16("PAYROLL.clg")), 0);
     ASSERT_EQ(writer.Write("new", 3), 0);
     ASSERT_EQ(writer.Commit(), 0);
 
@@ -133,7 +133,7 @@ TEST(StaleSiblings, ALaterRunRemovesTheLeftoversOfItsTargetOnly) {
     EXPECT_TRUE(std::filesystem::exists(otherTarget));
     EXPECT_TRUE(std::filesystem::exists(notASibling));
     EXPECT_TRUE(std::filesystem::exists(fresh));
-    EXPECT_EQ(ReadBytes(scratch.Path("PAYROLL.clg")), "new");
+    EXPECT_EQ(ReadFileBytes(scratch.At("PAYROLL.clg")), "new");
 }
 
 TEST(StaleSiblings, ASiblingThatAnotherProcessHoldsLockedIsKept) {
@@ -162,7 +162,7 @@ TEST(StaleSiblings, ASiblingThatAnotherProcessHoldsLockedIsKept) {
 
     File file;
     std::u16string sibling;
-    const int error = file.CreateSiblingForWriting(scratch.Path16("PAYROLL.clg"), sibling);
+    const int error = file.CreateSiblingForWriting(scratch.At16("PAYROLL.clg"), sibling);
     file.Close();
     RemoveFile(sibling);
 

@@ -8,7 +8,7 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScopedEnvironment;
+using testsupport::ScopedEnvironment;
 
 TEST(LanguageTest, LocaleNameMapping) {
     struct Case {

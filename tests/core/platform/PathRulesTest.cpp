@@ -1,4 +1,5 @@
 // PathRulesTest.cpp - tests of the POSIX path spelling rules.
+#include "core/base/AsciiCase.h"
 #include "core/platform/PathRules.h"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,12 @@
 #include <unistd.h>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScratchFolder;
+using testsupport::ScratchFolder;
 
 TEST(PathRulesTest, AbsoluteAndRoot) {
     struct Case {

@@ -1,5 +1,5 @@
-// PlatformTestSupport.h - helpers of the platform tests: a scratch folder that is removed
-// afterwards, environment variables set for one test, whole-file reads and writes.
+// PlatformTestSupport.h - helpers of the platform tests: environment variables set for one
+// test and bytes shown as hex.
 #pragma once
 
 #include <stdlib.h>
@@ -11,34 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/text/Unicode.h"
+#include "core/base/Unicode.h"
 
-namespace qvrnx::platform::test_support {
-
-// A new empty folder below the system's temporary folder, removed with its contents.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-platform-XXXXXX");
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string Path(const std::string& name) const { return path_ + "/" + name; }
-    std::u16string Path16() const { return Utf8ToUtf16(path_); }
-    std::u16string Path16(const std::string& name) const { return Utf8ToUtf16(Path(name)); }
-
-  private:
-    std::string path_;
-};
+namespace qvrnx::testsupport {
 
 // Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnvironment {
@@ -64,16 +39,6 @@ class ScopedEnvironment {
     std::optional<std::string> old_;
 };
 
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-}
-
 inline std::string Hex(const std::string& bytes) {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string hex;
@@ -86,4 +51,4 @@ inline std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-}  // namespace qvrnx::platform::test_support
+}  // namespace qvrnx::testsupport

@@ -16,13 +16,14 @@
 #include <set>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadBytes;
-using test_support::ScratchFolder;
-using test_support::WriteBytes;
+using testsupport::ReadFileBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 const std::string kOldContents("old \x00\xFF contents", 15);
 
@@ -36,9 +37,9 @@ std::set<std::string> NamesIn(const std::string& folder) {
 
 class ReplacingFileWriterTest : public ::testing::Test {
   protected:
-    void SetUp() override { WriteBytes(scratch_.Path("PAYROLL.clg"), kOldContents); }
-    std::u16string Target() const { return scratch_.Path16("PAYROLL.clg"); }
-    std::string TargetBytes() const { return ReadBytes(scratch_.Path("PAYROLL.clg")); }
+    void SetUp() override { WriteFileBytes(scratch_.At("PAYROLL.clg"), kOldContents); }
+    std::u16string Target() const { return scratch_.At16("PAYROLL.clg"); }
+    std::string TargetBytes() const { return ReadFileBytes(scratch_.At("PAYROLL.clg")); }
 
     ScratchFolder scratch_;
 };
@@ -56,10 +57,10 @@ TEST_F(ReplacingFileWriterTest, CommitReplacesTheTarget) {
 
 TEST_F(ReplacingFileWriterTest, CommitCreatesAMissingTarget) {
     ReplacingFileWriter writer;
-    ASSERT_EQ(writer.Begin(scratch_.Path16("NEW.clg")), 0);
+    ASSERT_EQ(writer.Begin(scratch_.At16("NEW.clg")), 0);
     EXPECT_EQ(writer.Write("x", 1), 0);
     EXPECT_EQ(writer.Commit(), 0);
-    EXPECT_EQ(ReadBytes(scratch_.Path("NEW.clg")), "x");
+    EXPECT_EQ(ReadFileBytes(scratch_.At("NEW.clg")), "x");
     EXPECT_EQ(NamesIn(scratch_.Path()), (std::set<std::string>{"NEW.clg", "PAYROLL.clg"}));
 }
 
@@ -92,28 +93,28 @@ TEST_F(ReplacingFileWriterTest, AbandonAndDestructorLeaveTheTargetIntact) {
 }
 
 TEST_F(ReplacingFileWriterTest, ReplacedFileKeepsItsPermissions) {
-    ASSERT_EQ(chmod(scratch_.Path("PAYROLL.clg").c_str(), 0640), 0);
+    ASSERT_EQ(chmod(scratch_.At("PAYROLL.clg").c_str(), 0640), 0);
     ReplacingFileWriter writer;
     ASSERT_EQ(writer.Begin(Target()), 0);
     ASSERT_EQ(writer.Commit(), 0);
     struct stat info;
-    ASSERT_EQ(stat(scratch_.Path("PAYROLL.clg").c_str(), &info), 0);
+    ASSERT_EQ(stat(scratch_.At("PAYROLL.clg").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(TargetBytes(), "");
 }
 
 TEST_F(ReplacingFileWriterTest, BeginInAMissingFolderFails) {
     ReplacingFileWriter writer;
-    EXPECT_EQ(writer.Begin(scratch_.Path16("missing/PAYROLL.clg")), ENOENT);
+    EXPECT_EQ(writer.Begin(scratch_.At16("missing/PAYROLL.clg")), ENOENT);
     EXPECT_EQ(writer.Write("x", 1), EBADF);
     EXPECT_EQ(writer.Commit(), EBADF);
 }
 
 TEST_F(ReplacingFileWriterTest, FailedRenameRemovesTheTemporaryFile) {
-    ASSERT_EQ(mkdir(scratch_.Path("FOLDER.clg").c_str(), 0700), 0);
-    WriteBytes(scratch_.Path("FOLDER.clg/inside"), "x");
+    ASSERT_EQ(mkdir(scratch_.At("FOLDER.clg").c_str(), 0700), 0);
+    WriteFileBytes(scratch_.At("FOLDER.clg/inside"), "x");
     ReplacingFileWriter writer;
-    ASSERT_EQ(writer.Begin(scratch_.Path16("FOLDER.clg")), 0);
+    ASSERT_EQ(writer.Begin(scratch_.At16("FOLDER.clg")), 0);
     EXPECT_EQ(writer.Write("x", 1), 0);
     EXPECT_EQ(writer.Commit(), EISDIR);
     EXPECT_EQ(NamesIn(scratch_.Path()), (std::set<std::string>{"FOLDER.clg", "PAYROLL.clg"}));

@@ -9,14 +9,15 @@
 #include <filesystem>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ReadBytes;
-using test_support::ScopedEnvironment;
-using test_support::ScratchFolder;
-using test_support::WriteBytes;
+using testsupport::ReadFileBytes;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
+using testsupport::WriteFileBytes;
 
 const std::string kFixture = std::string(QVRNX_TEST_FIXTURES) + "/settings.reg";
 const std::string kRewritten = std::string(QVRNX_TEST_FIXTURES) + "/settings-rewritten.reg";
@@ -93,16 +94,16 @@ TEST(SettingsStoreTest, WindowsLineEndsAndUtf16FilesRead) {
         "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\r\n"
         "\"CurrentFolder\"=\"C:\\\\cobol\"\r\n"
         "\"UseCopyWord\"=dword:00000001\r\n";
-    WriteBytes(scratch.Path("crlf.reg"), text);
+    WriteFileBytes(scratch.At("crlf.reg"), text);
     std::string utf16 = "\xFF\xFE";
     for (char c : text)
         utf16 += std::string{c, '\0'};
-    WriteBytes(scratch.Path("utf16.reg"), utf16);
-    WriteBytes(scratch.Path("bom.reg"), "\xEF\xBB\xBF" + text);
+    WriteFileBytes(scratch.At("utf16.reg"), utf16);
+    WriteFileBytes(scratch.At("bom.reg"), "\xEF\xBB\xBF" + text);
 
     for (const char* name : {"crlf.reg", "utf16.reg", "bom.reg"}) {
         SCOPED_TRACE(name);
-        SettingsStore store(scratch.Path(name));
+        SettingsStore store(scratch.At(name));
         std::u16string text16;
         EXPECT_EQ(store.ReadString(kProductKey, u"", u"CurrentFolder", text16), 0);
         EXPECT_EQ(text16, u"C:\\cobol");
@@ -126,19 +127,19 @@ TEST(SettingsStoreTest, BufferSizeCountsTheTerminatingZero) {
 
 TEST(SettingsStoreTest, MissingFileReadsAsMissingKey) {
     ScratchFolder scratch;
-    SettingsStore store(scratch.Path("none.reg"));
+    SettingsStore store(scratch.At("none.reg"));
     std::u16string text;
     uint32_t number = 0;
     EXPECT_EQ(store.ReadString(kProductKey, u"", u"CurrentFolder", text), -2);
     EXPECT_EQ(store.ReadNumber(kProductKey, u"", u"UseCopyWord", number), -2);
-    SettingsStore inMissingFolder(scratch.Path("none/none.reg"));
+    SettingsStore inMissingFolder(scratch.At("none/none.reg"));
     EXPECT_EQ(inMissingFolder.ReadString(kProductKey, u"", u"CurrentFolder", text), -2);
 }
 
 TEST(SettingsStoreTest, UnreadableFileIsAFailure) {
     ScratchFolder scratch;
-    ASSERT_EQ(mkdir(scratch.Path("folder.reg").c_str(), 0700), 0);
-    SettingsStore store(scratch.Path("folder.reg"));
+    ASSERT_EQ(mkdir(scratch.At("folder.reg").c_str(), 0700), 0);
+    SettingsStore store(scratch.At("folder.reg"));
     std::u16string text;
     uint32_t number = 0;
     EXPECT_EQ(store.ReadString(kProductKey, u"", u"CurrentFolder", text), -4);
@@ -149,13 +150,13 @@ TEST(SettingsStoreTest, UnreadableFileIsAFailure) {
 
 TEST(SettingsStoreTest, WritesCreateTheFolderChainAndTheExactText) {
     ScratchFolder scratch;
-    SettingsStore store(scratch.Path("a/b/c/settings.reg"));
+    SettingsStore store(scratch.At("a/b/c/settings.reg"));
     EXPECT_EQ(store.WriteString(kProductKey, u"", u"CurrentFolder", u"/home/ana/cobol"), 0);
     EXPECT_EQ(store.WriteNumber(kProductKey, u"Window", u"Top", 100), 0);
     EXPECT_EQ(store.WriteString(kProductKey, u"", u"Quoted", u"a\"b\\c"), 0);
     EXPECT_EQ(store.WriteNumber(kProductKey, u"", u"UseCopyWord", 0xDEADBEEF), 0);
     EXPECT_EQ(store.WriteString(kProductKey, u"", u"Japanese", u"\u65E5\u672C\u8A9E"), 0);
-    EXPECT_EQ(ReadBytes(scratch.Path("a/b/c/settings.reg")),
+    EXPECT_EQ(ReadFileBytes(scratch.At("a/b/c/settings.reg")),
               "Windows Registry Editor Version 5.00\n"
               "\n"
               "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n"
@@ -166,17 +167,17 @@ TEST(SettingsStoreTest, WritesCreateTheFolderChainAndTheExactText) {
               "\n"
               "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32\\Window]\n"
               "\"Top\"=dword:00000064\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path("a/b/c")),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.At("a/b/c")),
                             std::filesystem::directory_iterator()),
               1);
 }
 
 TEST(SettingsStoreTest, RewriteKeepsEverythingElse) {
     ScratchFolder scratch;
-    WriteBytes(scratch.Path("settings.reg"), ReadBytes(kFixture));
-    SettingsStore store(scratch.Path("settings.reg"));
+    WriteFileBytes(scratch.At("settings.reg"), ReadFileBytes(kFixture));
+    SettingsStore store(scratch.At("settings.reg"));
     EXPECT_EQ(store.WriteNumber(kProductKey, u"window", u"top", 200), 0);
-    EXPECT_EQ(ReadBytes(scratch.Path("settings.reg")), ReadBytes(kRewritten));
+    EXPECT_EQ(ReadFileBytes(scratch.At("settings.reg")), ReadFileBytes(kRewritten));
 
     std::vector<ReadCase> expected(std::begin(kFixtureReads), std::end(kFixtureReads));
     for (ReadCase& c : expected) {
@@ -188,7 +189,7 @@ TEST(SettingsStoreTest, RewriteKeepsEverythingElse) {
 
 TEST(SettingsStoreTest, WritingTheOtherTypeReplacesTheValue) {
     ScratchFolder scratch;
-    SettingsStore store(scratch.Path("settings.reg"));
+    SettingsStore store(scratch.At("settings.reg"));
     ASSERT_EQ(store.WriteString(kProductKey, u"", u"Value", u"text"), 0);
     ASSERT_EQ(store.WriteNumber(kProductKey, u"", u"VALUE", 5), 0);
     std::u16string text;
@@ -196,7 +197,7 @@ TEST(SettingsStoreTest, WritingTheOtherTypeReplacesTheValue) {
     EXPECT_EQ(store.ReadString(kProductKey, u"", u"Value", text), -3);
     EXPECT_EQ(store.ReadNumber(kProductKey, u"", u"Value", number), 0);
     EXPECT_EQ(number, 5u);
-    EXPECT_EQ(ReadBytes(scratch.Path("settings.reg")),
+    EXPECT_EQ(ReadFileBytes(scratch.At("settings.reg")),
               "Windows Registry Editor Version 5.00\n\n"
               "[Software\\Meridax\\LUMORAN\\QV-RUNTALLIX_32]\n"
               "\"Value\"=dword:00000005\n");
@@ -220,7 +221,7 @@ TEST(SettingsStoreTest, StringsRoundTrip) {
         u";not a comment",
     };
     ScratchFolder scratch;
-    SettingsStore store(scratch.Path("settings.reg"));
+    SettingsStore store(scratch.At("settings.reg"));
     for (std::u16string_view text : texts) {
         SCOPED_TRACE(Utf16ToUtf8(text));
         ASSERT_EQ(store.WriteString(kProductKey, u"Round", u"Trip", text), 0);

@@ -10,7 +10,7 @@
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScopedEnvironment;
+using testsupport::ScopedEnvironment;
 
 TEST(SystemErrorTextTest, DescriptionsInTheEnvironmentsLocale) {
     struct Case {

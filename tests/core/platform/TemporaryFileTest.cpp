@@ -9,11 +9,12 @@
 #include <set>
 
 #include "tests/core/platform/PlatformTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace qvrnx::platform {
 namespace {
 
-using test_support::ScratchFolder;
+using testsupport::ScratchFolder;
 
 TEST(TemporaryFileTest, NewEmptyPrivateFilesWithThePrefix) {
     ScratchFolder scratch;
@@ -44,7 +45,7 @@ TEST(TemporaryFileTest, FolderWithTrailingSeparator) {
 TEST(TemporaryFileTest, MissingFolderGivesTheErrorNumber) {
     ScratchFolder scratch;
     std::u16string path = u"unchanged";
-    EXPECT_EQ(CreateUniqueFile(scratch.Path16("missing"), u"EXC", path), ENOENT);
+    EXPECT_EQ(CreateUniqueFile(scratch.At16("missing"), u"EXC", path), ENOENT);
     EXPECT_EQ(path, u"unchanged");
 }
 

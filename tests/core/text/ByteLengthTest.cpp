@@ -39,5 +39,28 @@ TEST(ByteLengthLimitTest, OneJapaneseCharacterPushesA254ByteNameOverTheLimit) {
     EXPECT_GT(GetByteLength(std::u16string(254, u'a') + u"\u65E5"), kMaxNameBytes);
 }
 
+struct LimitCase {
+    const char* name;
+    std::u16string text;
+    bool exceeds;
+};
+
+class ExceedsNameLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ExceedsNameLimitTest, RefusesNamesOfMoreThan255Bytes) {
+    EXPECT_EQ(ExceedsNameLimit(GetParam().text), GetParam().exceeds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExceedsNameLimitTest,
+    ::testing::Values(LimitCase{"Ascii255", std::u16string(255, u'a'), false},
+                      LimitCase{"Ascii256", std::u16string(256, u'a'), true},
+                      LimitCase{"Ascii254AndOneJapanese", std::u16string(254, u'a') + u"\u65E5",
+                                true},
+                      LimitCase{"Japanese127", std::u16string(127, u'\u8A66'), false},
+                      LimitCase{"Japanese128", std::u16string(128, u'\u8A66'), true},
+                      LimitCase{"Empty", u"", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qvrnx

@@ -13,14 +13,14 @@
 namespace qvrnx {
 namespace {
 
-using testing::Bytes;
-using testing::ReadFileBytes;
-using testing::Repeat;
-using testing::WriteFileBytes;
+using testsupport::Bytes;
+using testsupport::ReadFileBytes;
+using testsupport::Repeat;
+using testsupport::WriteFileBytes;
 
 constexpr size_t kLineLimit = 131072;
 
-class ConversionFrameTest : public testing::TempFolderTest {
+class ConversionFrameTest : public testsupport::TempFolderTest {
   protected:
     // Shift-JIS to UTF-8 copies ASCII byte for byte, which keeps expected outputs simple.
     ConversionResult CopyAscii(const std::string& input) {

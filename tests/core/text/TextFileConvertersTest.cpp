@@ -13,9 +13,9 @@
 namespace qvrnx {
 namespace {
 
-using testing::Bytes;
-using testing::ReadFileBytes;
-using testing::WriteFileBytes;
+using testsupport::Bytes;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 // "日本語ｱｲｳ" in each encoding.
 const std::string kJapaneseCp932 = Bytes({0x93, 0xFA, 0x96, 0x7B, 0x8C, 0xEA, 0xB1, 0xB2, 0xB3});
@@ -32,7 +32,7 @@ const std::string kCrLfBe = Bytes({0x00, 0x0D, 0x00, 0x0A});
 
 using Converter = std::function<ConversionResult(std::u16string_view, std::u16string_view)>;
 
-class ConverterTest : public testing::TempFolderTest {
+class ConverterTest : public testsupport::TempFolderTest {
   protected:
     // Writes `input` to a file, converts it and returns the result; the output's bytes are
     // left in output_ (empty when no output file exists).

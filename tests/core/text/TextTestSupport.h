@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/messages/Reporter.h"
+#include "core/base/Reporter.h"
 #include "tests/support/RecordingReporter.h"
+#include "tests/support/ScratchFolder.h"
 
-namespace qvrnx::testing {
-
-using testsupport::RecordingReporter;
+namespace qvrnx::testsupport {
 
 // Bytes written out as numbers, e.g. Bytes({0x93, 0xFA}).
 inline std::string Bytes(std::initializer_list<int> values) {
@@ -57,28 +56,15 @@ inline std::vector<std::filesystem::path> FolderEntries(const std::filesystem::p
     return entries;
 }
 
-// A fresh folder below the system's temporary folder, removed with everything in it.
+// A fresh scratch folder for each test.
 class TempFolderTest : public ::testing::Test {
   protected:
-    // Made in the constructor so that members may name files in it.
-    TempFolderTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qvrnx-text-XXXXXX");
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-        }
-    }
-    ~TempFolderTest() override {
-        std::error_code ignored;
-        if (!folder_.empty()) {
-            std::filesystem::remove_all(folder_, ignored);
-        }
-    }
-    void SetUp() override { ASSERT_FALSE(folder_.empty()) << "no temporary folder"; }
-
     std::filesystem::path PathOf(const std::string& name) const { return folder_ / name; }
     std::u16string U16(const std::filesystem::path& path) const { return path.u16string(); }
 
-    std::filesystem::path folder_;
+    // Made first, so that members may name files in it.
+    testsupport::ScratchFolder scratch_{"text"};
+    std::filesystem::path folder_{scratch_.Path()};
 };
 
-}  // namespace qvrnx::testing
+}  // namespace qvrnx::testsupport

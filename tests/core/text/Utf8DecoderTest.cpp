@@ -11,7 +11,7 @@
 namespace qvrnx {
 namespace {
 
-using testing::Bytes;
+using testsupport::Bytes;
 
 struct DecodeCase {
     const char* name;

@@ -16,10 +16,10 @@
 namespace qvrnx {
 namespace {
 
-using testing::Bytes;
-using testing::FolderEntries;
-using testing::ReadFileBytes;
-using testing::WriteFileBytes;
+using testsupport::Bytes;
+using testsupport::FolderEntries;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 // "日本" CR LF "A" CR LF in each encoding.
 const std::string kShiftJisText = Bytes({0x93, 0xFA, 0x96, 0x7B, 0x0D, 0x0A, 0x41, 0x0D, 0x0A});
@@ -29,7 +29,7 @@ const std::string kUtf16LeText =
     Bytes({0xE5, 0x65, 0x2C, 0x67, 0x0D, 0x00, 0x0A, 0x00, 0x41, 0x00, 0x0D, 0x00, 0x0A, 0x00});
 const std::string kUtf8Signature = Bytes({0xEF, 0xBB, 0xBF});
 
-class WorkFilesTest : public testing::TempFolderTest {
+class WorkFilesTest : public testsupport::TempFolderTest {
   protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -46,7 +46,7 @@ class WorkFilesTest : public testing::TempFolderTest {
     }
 
     std::filesystem::path workFolder_;
-    testing::RecordingReporter reporter_;
+    testsupport::RecordingReporter reporter_;
 };
 
 // --- CreateWorkFile ---
@@ -95,7 +95,8 @@ TEST_F(WorkFilesTest, ReadsUtf8SourceWithSignatureIntoUtf16LittleEndian) {
     const std::filesystem::path source = PathOf("source.cbl");
     WriteFileBytes(source, kUtf8Signature + kUtf8Text);
     std::u16string workPath;
-    ASSERT_TRUE(ReadAsUtf16(U16(source), true, U16(workFolder_), reporter_, workPath));
+    ASSERT_TRUE(
+        ReadAsUtf16(U16(source), TextEncoding::Utf8, U16(workFolder_), reporter_, workPath));
     EXPECT_EQ(std::filesystem::path(workPath).parent_path(), workFolder_);
     EXPECT_EQ(ReadFileBytes(workPath), kUtf16LeText);
     EXPECT_TRUE(reporter_.messages.empty());
@@ -105,7 +106,8 @@ TEST_F(WorkFilesTest, ReadsShiftJisSourceIntoUtf16LittleEndian) {
     const std::filesystem::path source = PathOf("source.cbl");
     WriteFileBytes(source, kShiftJisText);
     std::u16string workPath;
-    ASSERT_TRUE(ReadAsUtf16(U16(source), false, U16(workFolder_), reporter_, workPath));
+    ASSERT_TRUE(
+        ReadAsUtf16(U16(source), TextEncoding::ShiftJis, U16(workFolder_), reporter_, workPath));
     EXPECT_EQ(ReadFileBytes(workPath), kUtf16LeText);
 }
 
@@ -113,15 +115,16 @@ TEST_F(WorkFilesTest, ReadAddsCrLfToLfOnlyLines) {
     const std::filesystem::path source = PathOf("source.cbl");
     WriteFileBytes(source, "A\nB");
     std::u16string workPath;
-    ASSERT_TRUE(ReadAsUtf16(U16(source), false, U16(workFolder_), reporter_, workPath));
+    ASSERT_TRUE(
+        ReadAsUtf16(U16(source), TextEncoding::ShiftJis, U16(workFolder_), reporter_, workPath));
     EXPECT_EQ(ReadFileBytes(workPath),
               Bytes({0x41, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x42, 0x00, 0x0D, 0x00, 0x0A, 0x00}));
 }
 
 TEST_F(WorkFilesTest, MissingSourceReports13000AndLeavesNoWorkFile) {
     std::u16string workPath = u"stale";
-    EXPECT_FALSE(
-        ReadAsUtf16(U16(PathOf("missing.cbl")), true, U16(workFolder_), reporter_, workPath));
+    EXPECT_FALSE(ReadAsUtf16(U16(PathOf("missing.cbl")), TextEncoding::Utf8, U16(workFolder_),
+                             reporter_, workPath));
     EXPECT_TRUE(workPath.empty());
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(ENOENT));
     EXPECT_TRUE(FolderEntries(workFolder_).empty());
@@ -131,7 +134,8 @@ TEST_F(WorkFilesTest, MalformedUtf8SourceReports13000AndLeavesNoWorkFile) {
     const std::filesystem::path source = PathOf("source.cbl");
     WriteFileBytes(source, Bytes({0x41, 0x0D, 0x0A, 0xFF, 0x0D, 0x0A}));
     std::u16string workPath;
-    EXPECT_FALSE(ReadAsUtf16(U16(source), true, U16(workFolder_), reporter_, workPath));
+    EXPECT_FALSE(
+        ReadAsUtf16(U16(source), TextEncoding::Utf8, U16(workFolder_), reporter_, workPath));
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(kConversionErrorCode));
     EXPECT_TRUE(FolderEntries(workFolder_).empty());
 }
@@ -140,7 +144,8 @@ TEST_F(WorkFilesTest, Utf16SourceReadAsUtf8Reports13000) {
     const std::filesystem::path source = PathOf("source.cbl");
     WriteFileBytes(source, Bytes({0xFF, 0xFE, 0x41, 0x00}));
     std::u16string workPath;
-    EXPECT_FALSE(ReadAsUtf16(U16(source), true, U16(workFolder_), reporter_, workPath));
+    EXPECT_FALSE(
+        ReadAsUtf16(U16(source), TextEncoding::Utf8, U16(workFolder_), reporter_, workPath));
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(kConversionErrorCode));
     EXPECT_TRUE(FolderEntries(workFolder_).empty());
 }
@@ -150,7 +155,7 @@ TEST_F(WorkFilesTest, ReadIntoMissingWorkFolderReports13001) {
     WriteFileBytes(source, kShiftJisText);
     const std::u16string missing = U16(folder_ / "missing");
     std::u16string workPath;
-    EXPECT_FALSE(ReadAsUtf16(U16(source), false, missing, reporter_, workPath));
+    EXPECT_FALSE(ReadAsUtf16(U16(source), TextEncoding::ShiftJis, missing, reporter_, workPath));
     ExpectOneReport(msg::kWorkFolderError, missing, platform::SystemErrorText(ENOENT));
 }
 
@@ -160,7 +165,7 @@ TEST_F(WorkFilesTest, WritesUtf8WithSignature) {
     const std::filesystem::path work = workFolder_ / "EXCwork";
     const std::filesystem::path final = PathOf("form.csv");
     WriteFileBytes(work, kUtf16LeText);
-    ASSERT_TRUE(WriteFromUtf16(true, U16(work), U16(final), reporter_));
+    ASSERT_TRUE(WriteFromUtf16(TextEncoding::Utf8, U16(work), U16(final), reporter_));
     EXPECT_EQ(ReadFileBytes(final), kUtf8Signature + kUtf8Text);
     EXPECT_TRUE(std::filesystem::exists(work)) << "the caller deletes the working file";
     EXPECT_TRUE(reporter_.messages.empty());
@@ -170,7 +175,7 @@ TEST_F(WorkFilesTest, WritesShiftJis) {
     const std::filesystem::path work = workFolder_ / "EXCwork";
     const std::filesystem::path final = PathOf("form.csv");
     WriteFileBytes(work, kUtf16LeText);
-    ASSERT_TRUE(WriteFromUtf16(false, U16(work), U16(final), reporter_));
+    ASSERT_TRUE(WriteFromUtf16(TextEncoding::ShiftJis, U16(work), U16(final), reporter_));
     EXPECT_EQ(ReadFileBytes(final), kShiftJisText);
 }
 
@@ -178,14 +183,15 @@ TEST_F(WorkFilesTest, WriteIntoMissingFolderReports13000AndLeavesNoFile) {
     const std::filesystem::path work = workFolder_ / "EXCwork";
     const std::filesystem::path final = PathOf("missing") / "form.csv";
     WriteFileBytes(work, kUtf16LeText);
-    EXPECT_FALSE(WriteFromUtf16(true, U16(work), U16(final), reporter_));
+    EXPECT_FALSE(WriteFromUtf16(TextEncoding::Utf8, U16(work), U16(final), reporter_));
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(ENOENT));
     EXPECT_FALSE(std::filesystem::exists(final));
 }
 
 TEST_F(WorkFilesTest, WriteFromMissingWorkFileReports13000AndLeavesNoFile) {
     const std::filesystem::path final = PathOf("form.csv");
-    EXPECT_FALSE(WriteFromUtf16(false, U16(workFolder_ / "EXCgone"), U16(final), reporter_));
+    EXPECT_FALSE(WriteFromUtf16(TextEncoding::ShiftJis, U16(workFolder_ / "EXCgone"), U16(final),
+                                reporter_));
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(ENOENT));
     EXPECT_FALSE(std::filesystem::exists(final));
 }
@@ -198,7 +204,7 @@ TEST_F(WorkFilesTest, FailedWriteLeavesTheEarlierFinalFileAndNoSibling) {
     // A UTF-8 signature in front of UTF-16 text: the UTF-8 conversion refuses it.
     WriteFileBytes(work, kUtf8Signature + kUtf16LeText);
     WriteFileBytes(final, "earlier");
-    EXPECT_FALSE(WriteFromUtf16(true, U16(work), U16(final), reporter_));
+    EXPECT_FALSE(WriteFromUtf16(TextEncoding::Utf8, U16(work), U16(final), reporter_));
     ExpectOneReport(msg::kInternalError, platform::SystemErrorText(kConversionErrorCode));
     EXPECT_EQ(ReadFileBytes(final), "earlier");
     EXPECT_EQ(FolderEntries(output), std::vector<std::filesystem::path>{final});
@@ -211,7 +217,7 @@ TEST_F(WorkFilesTest, SuccessfulWriteReplacesTheEarlierFinalFileAndLeavesNoSibli
     const std::filesystem::path final = output / "form.csv";
     WriteFileBytes(work, kUtf16LeText);
     WriteFileBytes(final, "earlier, and longer than the new file");
-    ASSERT_TRUE(WriteFromUtf16(false, U16(work), U16(final), reporter_));
+    ASSERT_TRUE(WriteFromUtf16(TextEncoding::ShiftJis, U16(work), U16(final), reporter_));
     EXPECT_EQ(ReadFileBytes(final), kShiftJisText);
     EXPECT_EQ(FolderEntries(output), std::vector<std::filesystem::path>{final});
 }
@@ -234,9 +240,11 @@ TEST_P(WorkFileRoundTripTest, SourceThroughWorkFileToFinalFile) {
     const std::filesystem::path final = PathOf("final.txt");
     WriteFileBytes(source, c.source);
     std::u16string workPath;
-    ASSERT_TRUE(ReadAsUtf16(U16(source), c.utf8, U16(workFolder_), reporter_, workPath));
+    ASSERT_TRUE(ReadAsUtf16(U16(source), c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis,
+                            U16(workFolder_), reporter_, workPath));
     EXPECT_EQ(ReadFileBytes(workPath), kUtf16LeText);
-    ASSERT_TRUE(WriteFromUtf16(c.utf8, workPath, U16(final), reporter_));
+    ASSERT_TRUE(WriteFromUtf16(c.utf8 ? TextEncoding::Utf8 : TextEncoding::ShiftJis, workPath,
+                               U16(final), reporter_));
     EXPECT_EQ(ReadFileBytes(final), c.final);
     EXPECT_TRUE(reporter_.messages.empty());
 }
