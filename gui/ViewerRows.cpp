@@ -11,6 +11,9 @@
 namespace qvrnx {
 namespace {
 
+constexpr int kRunCountColumn = 2;
+constexpr int kReasonColumn = 3;
+
 struct RowLook {
     int image = kImageLine;
     int selectedImage = kImageLineSelected;
@@ -34,6 +37,9 @@ RowLook LookOf(const CoverageLine& line, bool header) {
 void FillViewerRows(CTreeListView& view, const ProgramCoverage& coverage) {
     CNewTreeListCtrl& tree = *view.GetTreeListCtl();
     const QString& tab = view.TabSpace();
+    // The longest run count and every reason, so that their columns can show them whole.
+    QString longestCount;
+    QStringList reasons;
     for (const CoverageProgram& program : coverage.Programs()) {
         bool header = true;
         for (const CoverageLine& line : program.lines) {
@@ -47,14 +53,22 @@ void FillViewerRows(CTreeListView& view, const ProgramCoverage& coverage) {
                                   : ToQString(line.sourceText);
             text.replace(u'\t', tab);
             tree.SetItemText(row, 1, text);
-            if (line.HasStatement())
-                tree.SetItemText(row, 2, QString::number(line.runCount));
-            if (line.IsExcluded())
-                tree.SetItemText(row, 3, ToQString(*line.exclusionReason));
+            if (line.HasStatement()) {
+                const QString count = QString::number(line.runCount);
+                if (count.size() > longestCount.size())
+                    longestCount = count;
+                tree.SetItemText(row, 2, count);
+            }
+            if (line.IsExcluded()) {
+                reasons.append(ToQString(*line.exclusionReason));
+                tree.SetItemText(row, 3, reasons.back());
+            }
             tree.SetItemBold(row, look.bold);
             header = false;
         }
     }
+    tree.SetColumnWidth(kRunCountColumn, tree.WidthToShow(kRunCountColumn, {longestCount}));
+    tree.SetColumnWidth(kReasonColumn, tree.WidthToShow(kReasonColumn, reasons));
 }
 
 }  // namespace qvrnx

@@ -23,7 +23,7 @@ inline constexpr int kKindUnexecuted = 5;
 // number, 1 the text (the first line of a program as its PROCEDURE DIVISION with the program
 // name), 2 the run count (empty for a line without a statement), 3 the exclusion reason.
 // Statements are bold: executed in kind 4, never executed in kind 5, excluded in kind 0; every
-// other line stays kind 2.
+// other line stays kind 2. The run count and reason columns widen to show their texts whole.
 void FillViewerRows(CTreeListView& view, const ProgramCoverage& coverage);
 
 }  // namespace qvrnx

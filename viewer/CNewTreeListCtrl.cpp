@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
@@ -78,6 +79,25 @@ int CNewTreeListCtrl::GetColumnWidth(int column) const {
 
 int CNewTreeListCtrl::GetColumnAlign(int column) const {
     return header_->ColumnFormat(column);
+}
+
+void CNewTreeListCtrl::SetColumnWidth(int column, int width) {
+    if (column >= 0 && column < columnCount_)
+        header_->resizeSection(column, width);
+    RecalcColumnsWidth();
+}
+
+int CNewTreeListCtrl::WidthToShow(int column, const QStringList& texts) const {
+    const QFontMetrics metrics(boldFont_);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const QFontMetrics headerMetrics(header_->font());
+    const int blank = headerMetrics.horizontalAdvance(u' ');
+    // The heading with the margins the header draws it within, and a little room to spare.
+    const int heading =
+        headerMetrics.horizontalAdvance(header_->ColumnHeading(column)) + 4 * blank + 12;
+    return std::max({GetColumnWidth(column), widest + 2 * kCellPadding + 2, heading});
 }
 
 void CNewTreeListCtrl::RecalcColumnsWidth() {

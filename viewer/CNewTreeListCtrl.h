@@ -81,6 +81,10 @@ class QVK7T001_API CNewTreeListCtrl : public QAbstractScrollArea {
     int GetColumnsWidth() const { return totalWidth_; }
     int GetColumnWidth(int column) const;
     int GetColumnAlign(int column) const;
+    void SetColumnWidth(int column, int width);
+    // The width that shows `texts` of a column and its heading whole: the widest of them in
+    // the bold font and the cell margins, never less than the column's width now.
+    int WidthToShow(int column, const QStringList& texts) const;
     // Sums the column widths again (after the header changed them).
     void RecalcColumnsWidth();
 
@@ -142,6 +146,7 @@ class QVK7T001_API CNewTreeListCtrl : public QAbstractScrollArea {
     // The control's font; bold rows use its weight-700 twin.
     void SetFont(const QFont& font);
     int RowHeight() const { return rowHeight_; }
+    const QFont& BoldFont() const { return boldFont_; }
 
     // The horizontal offset (0 or negative) by which the content is scrolled left.
     void SetHorizontalOffset(int offset);
