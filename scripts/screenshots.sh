@@ -42,7 +42,9 @@ for lang in en ja; do
     fi
     "$bin/qvrnx_screenshots" record "$out/$lang/LOANCALC.clg" "$PWD/samples/gui/LOANCALC.cob" \
         "$exclusion" "$name"
-    LC_ALL=$locale "$bin/qvrnx_screenshots" shoot "$out/$lang/LOANCALC.clg" "$PWD/docs/images" "$lang"
+    # (The offscreen platform's note about window size hints is left out.)
+    LC_ALL=$locale "$bin/qvrnx_screenshots" shoot "$out/$lang/LOANCALC.clg" "$PWD/docs/images" \
+        "$lang" 2> >(grep -v 'propagateSizeHints' >&2)
 done
 echo "Pictures are in docs/images:"
 ls -l docs/images
