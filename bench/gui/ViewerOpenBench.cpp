@@ -70,6 +70,7 @@ CQVRNXCreateViewer::Request ViewerRequest(const CQvrnxDoc& document) {
 // Opens the COUNTLOG as `QVRNX64 <file>` does, builds the viewer on it and paints it.
 void BM_OpenCountLogAndPaintViewer(benchmark::State& state) {
     const GuiBenchFiles& files = Files();
+    int rows = 0;
     for (auto _ : state) {
         ViewerTemplateList templates;
         CQvrnxDoc document;
@@ -90,11 +91,13 @@ void BM_OpenCountLogAndPaintViewer(benchmark::State& state) {
         view->window()->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(view->GetTreeListCtl()->viewport()->grab());
+        rows = view->GetTreeListCtl()->GetItemCount();
         state.PauseTiming();
         templates.CloseAll();
         state.ResumeTiming();
     }
     state.counters["source_lines"] = static_cast<double>(files.sourceLines);
+    state.counters["viewer_rows"] = rows;
 }
 BENCHMARK(BM_OpenCountLogAndPaintViewer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
