@@ -55,12 +55,13 @@ class CoverageTest : public ::testing::Test {
     static Rows Expected(const QString& label, const QString& name, const char16_t* coverage,
                          const char16_t* unexecuted, const char16_t* executed,
                          const char16_t* total, const char16_t* exclusion) {
-        return {{label, name},
-                {u"Instruction execution coverage"_s, QString::fromUtf16(coverage)},
-                {u"Number of unexecuted instructions"_s, QString::fromUtf16(unexecuted)},
-                {u"Number of execution instructions"_s, QString::fromUtf16(executed)},
-                {u"Total number of instructions"_s, QString::fromUtf16(total)},
-                {u"Use exclusion statement number direction file"_s, QString::fromUtf16(exclusion)}};
+        return {
+            {label, name},
+            {u"Instruction execution coverage"_s, QString::fromUtf16(coverage)},
+            {u"Number of unexecuted instructions"_s, QString::fromUtf16(unexecuted)},
+            {u"Number of execution instructions"_s, QString::fromUtf16(executed)},
+            {u"Total number of instructions"_s, QString::fromUtf16(total)},
+            {u"Use exclusion statement number direction file"_s, QString::fromUtf16(exclusion)}};
     }
 
     void ChooseTreeItem(int testCase) {
@@ -75,10 +76,12 @@ class CoverageTest : public ::testing::Test {
 
 TEST_F(CoverageTest, FiguresForAllTestCasesAndForTheOneChosen) {
     const QString source = fixture_.CopyFixture("PAYCALC.cbl");
-    ASSERT_TRUE(OpenWith(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog()), source));
+    ASSERT_TRUE(
+        OpenWith(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog()), source));
     EXPECT_EQ(app_->Document()->GetSourcePrepared(), 1);
     // Line 12 ran in neither test case; every other statement in one of them.
-    EXPECT_EQ(Figures(), Expected(u"Program name"_s, u"PAYCALC"_s, u"83.3%", u"1", u"5", u"6", u"No"));
+    EXPECT_EQ(Figures(),
+              Expected(u"Program name"_s, u"PAYCALC"_s, u"83.3%", u"1", u"5", u"6", u"No"));
     ChooseTreeItem(1);
     EXPECT_EQ(Figures(), Expected(u"Test Case Name"_s, u"T2"_s, u"50.0%", u"3", u"3", u"6", u"No"));
     ChooseTreeItem(0);
@@ -97,15 +100,18 @@ TEST_F(CoverageTest, ATestCaseWithoutANameIsShownAsNone) {
     ASSERT_TRUE(OpenWith(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog(true)),
                          fixture_.CopyFixture("PAYCALC.cbl")));
     ChooseTreeItem(0);
-    EXPECT_EQ(Figures(), Expected(u"Test Case Name"_s, u"None"_s, u"83.3%", u"1", u"5", u"6", u"No"));
+    EXPECT_EQ(Figures(),
+              Expected(u"Test Case Name"_s, u"None"_s, u"83.3%", u"1", u"5", u"6", u"No"));
 }
 
 TEST_F(CoverageTest, AnExclusionFileTakesItsStatementsOut) {
     ASSERT_TRUE(OpenWith(fixture_.WriteCountLog("PAYCALC.clg", *guitest::PayCalcCountLog()),
                          fixture_.CopyFixture("PAYCALC.cbl"), fixture_.CopyFixture("PAYCALC.end")));
-    EXPECT_EQ(Figures(), Expected(u"Program name"_s, u"PAYCALC"_s, u"100.0%", u"0", u"5", u"5", u"Yes"));
+    EXPECT_EQ(Figures(),
+              Expected(u"Program name"_s, u"PAYCALC"_s, u"100.0%", u"0", u"5", u"5", u"Yes"));
     ChooseTreeItem(1);
-    EXPECT_EQ(Figures(), Expected(u"Test Case Name"_s, u"T2"_s, u"60.0%", u"2", u"3", u"5", u"Yes"));
+    EXPECT_EQ(Figures(),
+              Expected(u"Test Case Name"_s, u"T2"_s, u"60.0%", u"2", u"3", u"5", u"Yes"));
 }
 
 TEST_F(CoverageTest, AnExclusionFileWhoseProgramDiffersOnlyInCaseIsAccepted) {
@@ -128,7 +134,8 @@ TEST_F(CoverageTest, AFileThatIsNoExclusionFileIsRefusedWith10062AndNotUsed) {
               u"10062:The specified file was not an exclusion statement number direction file."_s);
     EXPECT_EQ(watcher.Boxes()[0].caption, u"Open COUNTLOG File"_s);
     EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(Figures(), Expected(u"Program name"_s, u"PAYCALC"_s, u"83.3%", u"1", u"5", u"6", u"No"));
+    EXPECT_EQ(Figures(),
+              Expected(u"Program name"_s, u"PAYCALC"_s, u"83.3%", u"1", u"5", u"6", u"No"));
     EXPECT_EQ(app_->Document()->GetUseExclusion(), 0);
 }
 
@@ -150,7 +157,8 @@ TEST_F(CoverageTest, AnExclusionFileOfAnotherProgramIsRefusedWith10064AndNotUsed
               u"the correct exclusion statement number direction file."_s);
     EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(watcher.Dialogs().size(), 0);
-    EXPECT_EQ(Figures(), Expected(u"Program name"_s, u"PAYCALC"_s, u"83.3%", u"1", u"5", u"6", u"No"));
+    EXPECT_EQ(Figures(),
+              Expected(u"Program name"_s, u"PAYCALC"_s, u"83.3%", u"1", u"5", u"6", u"No"));
 }
 
 TEST_F(CoverageTest, NamedOnTheCommandLineAMissingSourceIsANameToCorrect) {
@@ -194,8 +202,10 @@ TEST_F(CoverageTest, ASourceThatDoesNotFitOffersToChooseAgain) {
         });
     ASSERT_TRUE(app_->OpenDocumentFile(countLog));
     ASSERT_EQ(watcher.Boxes().size(), 2u);
-    EXPECT_TRUE(watcher.Boxes()[0].text.startsWith(u"10035:"_s)) << watcher.Boxes()[0].text.toStdString();
-    EXPECT_EQ(watcher.Boxes()[1].text, u"13002:An error occurred. Please select the correct file."_s);
+    EXPECT_TRUE(watcher.Boxes()[0].text.startsWith(u"10035:"_s))
+        << watcher.Boxes()[0].text.toStdString();
+    EXPECT_EQ(watcher.Boxes()[1].text,
+              u"13002:An error occurred. Please select the correct file."_s);
     EXPECT_EQ(watcher.Boxes()[1].icon, QMessageBox::Question);
     EXPECT_TRUE(watcher.AllStepsTaken());
     EXPECT_EQ(app_->Document()->GetSourcePrepared(), 1);

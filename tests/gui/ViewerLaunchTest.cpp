@@ -98,10 +98,11 @@ class ViewerLaunchTest : public ::testing::Test {
 };
 
 TEST_F(ViewerLaunchTest, RowsShowEveryLineWithItsCountColourAndReason) {
-    CViewerTreeFrame* frame = View(*guitest::PayCalcCountLog(), [&](CQVRNXCobolViewerCallDlg& dialog) {
-        dialog.UseExclusionBox()->setChecked(true);
-        dialog.ExclusionEdit()->setText(exclusion_);
-    });
+    CViewerTreeFrame* frame =
+        View(*guitest::PayCalcCountLog(), [&](CQVRNXCobolViewerCallDlg& dialog) {
+            dialog.UseExclusionBox()->setChecked(true);
+            dialog.ExclusionEdit()->setText(exclusion_);
+        });
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(dialogTestCases_, QStringList({u"*"_s, u"T1"_s, u"T2"_s}));
     const std::vector<Row> expected = {
@@ -111,28 +112,33 @@ TEST_F(ViewerLaunchTest, RowsShowEveryLineWithItsCountColourAndReason) {
         {u"9"_s, u"     IF WS-A = 1"_s, u"3"_s, {}, kKindExecuted, true, kImageExecuted},
         {u"10"_s, u"         DISPLAY \"ONE\""_s, u"1"_s, {}, kKindExecuted, true, kImageExecuted},
         {u"11"_s, u"     ELSE"_s, {}, {}, kKindOther, false, kImageLine},
-        {u"12"_s, u"         DISPLAY \"OTHER\""_s, u"0"_s, u"Excluded: reached only with bad data"_s,
-         kKindExcluded, true, kImageUnexecuted},
+        {u"12"_s, u"         DISPLAY \"OTHER\""_s, u"0"_s,
+         u"Excluded: reached only with bad data"_s, kKindExcluded, true, kImageUnexecuted},
         {u"13"_s, u"     END-IF."_s, {}, {}, kKindOther, false, kImageLine},
         {u"14"_s, u"     STOP RUN."_s, u"1"_s, {}, kKindExecuted, true, kImageExecuted},
     };
     EXPECT_EQ(Rows(*frame), expected);
-    EXPECT_EQ(frame->GetDocument()->GetTitle(),
-              u"Test Case Name:Select All(%1)"_s.arg(source_));
+    EXPECT_EQ(frame->GetDocument()->GetTitle(), u"Test Case Name:Select All(%1)"_s.arg(source_));
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->GetDocument()->CanGoLine());
 }
 
 TEST_F(ViewerLaunchTest, OneTestCaseShowsItsOwnCountsAndUnexecutedStatements) {
-    CViewerTreeFrame* frame = View(*guitest::PayCalcCountLog(), [](CQVRNXCobolViewerCallDlg& dialog) {
-        dialog.TestCaseList()->setCurrentIndex(2);
-        dialog.UseExclusionBox()->setChecked(false);
-    });
+    CViewerTreeFrame* frame =
+        View(*guitest::PayCalcCountLog(), [](CQVRNXCobolViewerCallDlg& dialog) {
+            dialog.TestCaseList()->setCurrentIndex(2);
+            dialog.UseExclusionBox()->setChecked(false);
+        });
     ASSERT_NE(frame, nullptr);
     const std::vector<Row> rows = Rows(*frame);
     ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[4], (Row{u"10"_s, u"         DISPLAY \"ONE\""_s, u"0"_s, {}, kKindUnexecuted, true,
-                           kImageUnexecuted}));
+    EXPECT_EQ(rows[4], (Row{u"10"_s,
+                            u"         DISPLAY \"ONE\""_s,
+                            u"0"_s,
+                            {},
+                            kKindUnexecuted,
+                            true,
+                            kImageUnexecuted}));
     EXPECT_EQ(rows[6].kind, kKindUnexecuted);
     EXPECT_EQ(rows[6].reason, QString());
     EXPECT_EQ(rows[8].count, u"0"_s);
@@ -140,7 +146,8 @@ TEST_F(ViewerLaunchTest, OneTestCaseShowsItsOwnCountsAndUnexecutedStatements) {
 }
 
 TEST_F(ViewerLaunchTest, TestCasesWithoutNamesOfferOnlyNoneWhichShowsThemAll) {
-    CViewerTreeFrame* frame = View(*guitest::PayCalcCountLog(true), [](CQVRNXCobolViewerCallDlg&) {});
+    CViewerTreeFrame* frame =
+        View(*guitest::PayCalcCountLog(true), [](CQVRNXCobolViewerCallDlg&) {});
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(dialogTestCases_, QStringList({u"None"_s}));
     EXPECT_EQ(frame->GetDocument()->GetTitle(), u"Test Case Name:None(%1)"_s.arg(source_));
