@@ -25,27 +25,26 @@ QPixmap CSplashWnd::SplashPicture(qreal ratio) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QSize size = picture.deviceIndependentSize().toSize();
-    QFont titleFont = QApplication::font();
-    titleFont.setPixelSize(24);
-    titleFont.setBold(true);
-    painter.setFont(titleFont);
-    painter.setPen(Qt::white);
-    const QRect titleArea(kTextLeft, 70, size.width() - kTextLeft - 16, 64);
-    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                     ResourceChain::Text(gui_text::kProductTitle));
-    QFont lineFont = QApplication::font();
-    lineFont.setPixelSize(15);
-    painter.setFont(lineFont);
-    painter.setPen(QColor(0xF2, 0xB6, 0x32));
-    painter.drawText(QRect(kTextLeft, 142, size.width() - kTextLeft - 16, 24), Qt::AlignLeft,
-                     ResourceChain::Text(gui_text::kProductLine));
-    painter.setPen(QColor(0xD6, 0xE3, 0xEE));
-    lineFont.setPixelSize(13);
-    painter.setFont(lineFont);
-    painter.drawText(QRect(kTextLeft, 172, size.width() - kTextLeft - 16, 20), Qt::AlignLeft,
-                     ResourceChain::Text(gui_text::kVersion));
-    painter.drawText(QRect(kTextLeft, size.height() - 36, size.width() - kTextLeft - 16, 20),
-                     Qt::AlignLeft, ResourceChain::Text(gui_text::kCopyright));
+    const int width = size.width() - kTextLeft - 16;
+    // Each text on one line, as large as fits up to its size.
+    auto write = [&](int textId, int top, int height, int pixels, bool bold, const QColor& colour) {
+        const QString text = ResourceChain::Text(textId);
+        QFont font = QApplication::font();
+        font.setBold(bold);
+        for (; pixels > 8; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetrics(font).horizontalAdvance(text) <= width)
+                break;
+        }
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(QRect(kTextLeft, top, width, height), Qt::AlignLeft | Qt::AlignBottom,
+                         text);
+    };
+    write(gui_text::kProductTitle, 70, 64, 26, true, Qt::white);
+    write(gui_text::kProductLine, 138, 24, 15, false, QColor(0xF2, 0xB6, 0x32));
+    write(gui_text::kVersion, 166, 20, 13, false, QColor(0xD6, 0xE3, 0xEE));
+    write(gui_text::kCopyright, size.height() - 40, 20, 12, false, QColor(0xD6, 0xE3, 0xEE));
     return picture;
 }
 

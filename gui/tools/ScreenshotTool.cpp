@@ -4,6 +4,11 @@
 //
 //   qvrnx_screenshots record <countlog> <source> [<exclusion> [<test case name>]]
 //   qvrnx_screenshots shoot <countlog> <folder> <suffix>
+//   qvrnx_screenshots splash <file.png>
+//   qvrnx_screenshots dialogs <countlog> <folder> <suffix>
+//
+// "dialogs" renders the About box, the Change dialog and the viewer dialog as they open on the
+// COUNTLOG, for a look at their layout.
 //
 // "shoot" starts the program on the COUNTLOG (as `QVRNX64 <countlog>` does), shows the figures
 // of all test cases and opens the viewer on them; it writes <folder>/main-<suffix>.png and
@@ -15,16 +20,22 @@
 
 #include "core/base/Unicode.h"
 #include "core/countlog/CountLogFile.h"
+#include "core/platform/Language.h"
+#include "gui/AboutDialog.h"
+#include "gui/CobolViewerCallDlg.h"
 #include "gui/CreateViewer.h"
+#include "gui/EditListView.h"
 #include "gui/LeftView.h"
 #include "gui/MainFrame.h"
 #include "gui/QvrnxApp.h"
 #include "gui/QvrnxDoc.h"
+#include "gui/SplashWindow.h"
 #include "viewer/CNewTreeListCtrl.h"
 #include "viewer/CTreeListView.h"
 #include "viewer/CViewerTreeDoc.h"
 #include "viewer/CViewerTreeFrame.h"
 #include "viewer/QtText.h"
+#include "viewer/ResourceChain.h"
 
 namespace {
 
@@ -100,6 +111,44 @@ int Shoot(const QStringList& arguments) {
     return ok ? 0 : 1;
 }
 
+int Dialogs(const QStringList& arguments) {
+    if (arguments.size() < 3)
+        return 2;
+    const QString prefix = arguments[1] + QStringLiteral("/");
+    const QString suffix = QStringLiteral("-") + arguments[2] + QStringLiteral(".png");
+    CQvrnxApp app;
+    if (!app.InitInstance({QStringLiteral("/nologo"), arguments[0]}))
+        return 1;
+    const CQVRNXProgramInf& program = app.Document()->GetProgram();
+    bool ok = true;
+    {
+        CAboutDlg about(app.MainFrame());
+        about.show();
+        ok = Save(&about, prefix + QStringLiteral("about") + suffix) && ok;
+    }
+    {
+        CQvrnxEditListView change(app.MainFrame());
+        change.SetKind(CQvrnxEditListView::kSourceFile);
+        change.SetLabel(20281);
+        change.SetFileName(ToQString(program.GetSourceFileName()));
+        change.show();
+        ok = Save(&change, prefix + QStringLiteral("change") + suffix) && ok;
+    }
+    {
+        CQVRNXCobolViewerCallDlg::Setup setup;
+        setup.program = &program;
+        setup.sourceName = ToQString(program.GetSourceFileName());
+        setup.exclusionName = ToQString(program.GetExclusionFileName());
+        setup.countLogName = arguments[0];
+        setup.useExclusion = true;
+        CQVRNXCobolViewerCallDlg viewer(CQVRNXCobolViewerCallDlg::kViewerTemplate, setup,
+                                        app.MainFrame());
+        viewer.show();
+        ok = Save(&viewer, prefix + QStringLiteral("viewer-dialog") + suffix) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +162,11 @@ int main(int argc, char** argv) {
         return Record(arguments);
     if (mode == QStringLiteral("shoot"))
         return Shoot(arguments);
+    if (mode == QStringLiteral("dialogs"))
+        return Dialogs(arguments);
+    if (mode == QStringLiteral("splash") && !arguments.isEmpty()) {
+        ResourceChain::Load(platform::UiLanguage());
+        return CSplashWnd::SplashPicture(1.0).save(arguments[0]) ? 0 : 1;
+    }
     return 2;
 }
