@@ -9,3 +9,19 @@ extern "C" const char* qvrnx_catalogue_text(void) {
 extern "C" unsigned long qvrnx_catalogue_size(void) {
     return sizeof kCatalogue - 1;
 }
+
+// One picture, "bitmap/1".
+#include <cstring>
+
+namespace {
+const char kPicture[] = "<svg/>";
+}
+
+extern "C" const char* qvrnx_picture_data(const char* key, unsigned long* size) {
+    if (std::strcmp(key, "bitmap/1") == 0) {
+        *size = sizeof kPicture - 1;
+        return kPicture;
+    }
+    *size = 0;
+    return nullptr;
+}
