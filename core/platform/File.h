@@ -59,4 +59,8 @@ class File {
     int fd_ = -1;
 };
 
+// True when `error`, returned by an open above, tells that another process holds the file with
+// a lock that conflicts with the one asked for (the file is in use).
+bool IsLockConflict(int error);
+
 }  // namespace qvrnx::platform

@@ -50,6 +50,10 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
 
 }  // namespace
 
+bool IsLockConflict(int error) {
+    return error == EAGAIN || error == EACCES;
+}
+
 File::~File() {
     Close();
 }
