@@ -6,8 +6,17 @@
 # tree of every COUNTLOG written. It also still writes and reads back its own sample COUNTLOG.
 # Then the table command QVK7TT64 writes the three CSV forms of every COUNTLOG. Last, a GnuCOBOL
 # sample is compiled, run under qvrnx-cobtrace and carried through both commands.
+#
+# With --gui, and a display to show it on, the desktop GUI QVRNX64 then opens the COUNTLOG of
+# the GUI sample (samples/gui) with its source and exclusion file; without a display the demo
+# stays as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+gui=0
+if [[ "${1:-}" == "--gui" ]]; then
+    gui=1
+fi
 
 ./scripts/install-deps.sh
 
@@ -100,4 +109,26 @@ done
 echo
 echo "== $(ls "$gc"/csv/MR_STOCKRPT_*.csv | head -n 1)"
 cat "$(ls "$gc"/csv/MR_STOCKRPT_*.csv | head -n 1)"
+
+if ((gui)); then
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+        echo
+        echo "No display: the GUI part of the demo is left out."
+    else
+        # The GUI sample's sources and exclusion file are UTF-8; its relative names are taken
+        # from samples/gui.
+        printf '"CobolCode"=dword:00000001\n"RuntallixCode"=dword:00000001\n"CurrentFolder"="%s"\n' \
+            "$PWD/samples/gui" >>"$QVRNX_SETTINGS_FILE"
+        guiout="$out/gui"
+        rm -rf "$guiout"
+        mkdir -p "$guiout"
+        "$bin/QVRNXC64" /OUT "$guiout" /MODE NUMBER /CODE UTF8 samples/gui/loancalc_utf8.cnt \
+            || status=$?
+        "$bin/qvrnx_screenshots" record "$guiout/LOANCALC.clg" "$PWD/samples/gui/LOANCALC.cob" \
+            "$PWD/samples/gui/LOANCALC.end" "Monthly batch"
+        echo
+        echo "== QVRNX64 $guiout/LOANCALC.clg (close the window to end the demo)"
+        "$bin/QVRNX64" "$guiout/LOANCALC.clg" || status=$?
+    fi
+fi
 exit "$status"

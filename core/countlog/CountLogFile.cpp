@@ -25,15 +25,19 @@ void Store(std::u16string_view path, const Program& program) {
 }
 
 template <class Program>
+std::unique_ptr<Program> LoadOpen(platform::File& file) {
+    FileByteSource source(file);
+    ArchiveReader archive(source, CountLogClasses());
+    return ReadProgram<Program>(archive);
+}
+
+template <class Program>
 std::unique_ptr<Program> Load(std::u16string_view path) {
     platform::File file;
     if (const int error = file.OpenForReading(path)) {
         throw FileError(platform::FileCauseOf(error), error, FileStage::Open);
     }
-    FileByteSource source(file);
-    ArchiveReader archive(source, CountLogClasses());
-    auto program = ReadProgram<Program>(archive);
-    return program;
+    return LoadOpen<Program>(file);
 }
 
 template <class Program>
@@ -68,6 +72,13 @@ std::unique_ptr<CQVRNXProgramInf> LoadCountLog(std::u16string_view path) {
 
 std::unique_ptr<CQVRNXProgramInfCopyWord> LoadCountLogCopyWord(std::u16string_view path) {
     return Load<CQVRNXProgramInfCopyWord>(path);
+}
+
+std::unique_ptr<CQVRNXProgramInf> LoadCountLog(platform::File& file) {
+    if (const int error = file.Seek(0)) {
+        throw FileError(platform::FileCauseOf(error), error);
+    }
+    return LoadOpen<CQVRNXProgramInf>(file);
 }
 
 std::string SerializeCountLog(const CQVRNXProgramInf& program) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/model/ProgramInf.h"
+#include "core/platform/File.h"
 
 namespace qvrnx {
 
@@ -21,6 +22,9 @@ void StoreCountLog(std::u16string_view path, const CQVRNXProgramInfCopyWord& pro
 // Reads the tree stored in `path`. A file of the other flavour is refused (BadClass).
 std::unique_ptr<CQVRNXProgramInf> LoadCountLog(std::u16string_view path);
 std::unique_ptr<CQVRNXProgramInfCopyWord> LoadCountLogCopyWord(std::u16string_view path);
+// The same from a file that the caller holds open for reading (and goes on holding), read from
+// its start.
+std::unique_ptr<CQVRNXProgramInf> LoadCountLog(platform::File& file);
 
 // The same formats in memory.
 std::string SerializeCountLog(const CQVRNXProgramInf& program);

@@ -63,4 +63,9 @@ class File {
     intptr_t handle_ = kClosed;
 };
 
+// True when `error`, returned by an open above, tells that another process holds the file with
+// a lock that conflicts with the one asked for (the file is in use): POSIX a conflicting fcntl
+// lock, Windows a sharing or lock violation.
+bool IsLockConflict(int error);
+
 }  // namespace qvrnx::platform

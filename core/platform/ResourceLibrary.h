@@ -4,7 +4,10 @@
 // exports
 //   extern "C" const char* qvrnx_catalogue_text(void);
 //   extern "C" unsigned long qvrnx_catalogue_size(void);
-// giving the UTF-8 catalogue source it was built from.
+// giving the UTF-8 catalogue source it was built from. A library with pictures (the GUI's
+// QVK7TRC1) also exports
+//   extern "C" const char* qvrnx_picture_data(const char* key, unsigned long* size);
+// giving the bytes of the picture named `key` ("bitmap/143").
 #pragma once
 
 #include <memory>
@@ -27,14 +30,22 @@ class ResourceLibrary {
     // The catalogue source held by the library (valid while the library is loaded).
     std::string_view CatalogueText() const { return text_; }
 
+    // The bytes of the picture named `key` (valid while the library is loaded); empty when the
+    // library holds no such picture or no pictures at all.
+    std::string_view Picture(const std::string& key) const;
+
     // The file name a library of this name has on this platform ("QVK7TRC2.so",
     // "QVK7TRC2.dll").
     static std::string FileName(std::string_view name);
 
   private:
-    ResourceLibrary(void* handle, std::string_view text) : handle_(handle), text_(text) {}
+    using PictureFunction = const char* (*)(const char* key, unsigned long* size);
+
+    ResourceLibrary(void* handle, std::string_view text, PictureFunction pictures)
+        : handle_(handle), text_(text), pictures_(pictures) {}
     void* handle_;
     std::string_view text_;
+    PictureFunction pictures_;
 };
 
 }  // namespace qvrnx::platform

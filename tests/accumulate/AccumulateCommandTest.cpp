@@ -508,9 +508,9 @@ TEST_F(AccumulateCommandTest, JapaneseUserInterfaceTakesTheJapaneseTexts) {
     EXPECT_EQ(result.exitCode, 1);
     const Lines lines = SplitLines(result.standardOutput);
     ASSERT_GE(lines.size(), 3u);
-    // "集積コマンド" and "使い方:" in UTF-8, whether or not the locale is installed.
+    // "累積コマンド" and "使い方:" in UTF-8, whether or not the locale is installed.
     EXPECT_EQ(lines[1],
-              "LUMORAN QV-RUNTALLIX \xE9\x9B\x86\xE7\xA9\x8D\xE3\x82\xB3\xE3\x83"
+              "LUMORAN QV-RUNTALLIX \xE7\xB4\xAF\xE7\xA9\x8D\xE3\x82\xB3\xE3\x83"
               "\x9E\xE3\x83\xB3\xE3\x83\x89 QVRNXC64");
     EXPECT_EQ(lines[2], "\xE4\xBD\xBF\xE3\x81\x84\xE6\x96\xB9:");
 }

@@ -22,29 +22,18 @@
 namespace qvrnx::platform {
 namespace {
 
-// Locks the whole file without waiting; 0 or the error number (EAGAIN or EACCES when another
-// process holds a conflicting lock).
-int LockWholeFile(int fd, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    while (fcntl(fd, F_SETLK, &lock) != 0) {
-        if (errno != EINTR)
-            return errno;
-    }
-    return 0;
-}
+enum class LockWait { No, Yes };
 
-// Locks the whole file, waiting while another process holds a conflicting lock.
-int WaitForLock(int fd, short type) {
+// Locks the whole file; 0 or the error number. Without waiting, another process's conflicting
+// lock gives EAGAIN or EACCES; with waiting, the call returns once that lock is released.
+int LockWholeFile(int fd, short type, LockWait wait = LockWait::No) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
     lock.l_len = 0;
-    while (fcntl(fd, F_SETLKW, &lock) != 0) {
+    const int command = wait == LockWait::Yes ? F_SETLKW : F_SETLK;
+    while (fcntl(fd, command, &lock) != 0) {
         if (errno != EINTR)
             return errno;
     }
@@ -60,6 +49,10 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
 }
 
 }  // namespace
+
+bool IsLockConflict(int error) {
+    return error == EAGAIN || error == EACCES;
+}
 
 File::~File() {
     Close();
@@ -124,7 +117,7 @@ int File::OpenForAppending(std::u16string_view path) {
     if (error == 0 && info.st_uid != geteuid())
         error = EPERM;
     if (error == 0)
-        error = WaitForLock(fd, F_WRLCK);
+        error = LockWholeFile(fd, F_WRLCK, LockWait::Yes);
     if (error == 0 && fcntl(fd, F_SETFL, O_APPEND) != 0)
         error = errno;
     if (error != 0) {

@@ -15,6 +15,7 @@ using SizeFunction = unsigned long (*)();
 
 constexpr const char* kTextSymbol = "qvrnx_catalogue_text";
 constexpr const char* kSizeSymbol = "qvrnx_catalogue_size";
+constexpr const char* kPictureSymbol = "qvrnx_picture_data";
 
 }  // namespace
 
@@ -34,8 +35,17 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Load(std::string_view name,
         dlclose(handle);
         return nullptr;
     }
+    auto pictures = reinterpret_cast<PictureFunction>(dlsym(handle, kPictureSymbol));
     return std::unique_ptr<ResourceLibrary>(
-        new ResourceLibrary(handle, std::string_view(bytes, size())));
+        new ResourceLibrary(handle, std::string_view(bytes, size()), pictures));
+}
+
+std::string_view ResourceLibrary::Picture(const std::string& key) const {
+    if (pictures_ == nullptr)
+        return {};
+    unsigned long size = 0;
+    const char* bytes = pictures_(key.c_str(), &size);
+    return bytes == nullptr ? std::string_view() : std::string_view(bytes, size);
 }
 
 ResourceLibrary::~ResourceLibrary() {

@@ -68,6 +68,11 @@ HANDLE OpenAppendingWaiting(std::u16string_view path, int& error) {
 
 }  // namespace
 
+// Another process holds the file open with a share mode that keeps this open out.
+bool IsLockConflict(int error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
 File::~File() {
     Close();
 }

@@ -17,6 +17,7 @@ using SizeFunction = unsigned long (*)();
 
 constexpr const char* kTextSymbol = "qvrnx_catalogue_text";
 constexpr const char* kSizeSymbol = "qvrnx_catalogue_size";
+constexpr const char* kPictureSymbol = "qvrnx_picture_data";
 
 HMODULE AsModule(void* handle) {
     return static_cast<HMODULE>(handle);
@@ -49,8 +50,18 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Load(std::string_view name,
         FreeLibrary(library);
         return nullptr;
     }
+    const auto pictures = Export<PictureFunction>(library, kPictureSymbol);
     return std::unique_ptr<ResourceLibrary>(
-        new ResourceLibrary(library, std::string_view(bytes, size())));
+        new ResourceLibrary(library, std::string_view(bytes, size()), pictures));
+}
+
+std::string_view ResourceLibrary::Picture(const std::string& key) const {
+    if (pictures_ == nullptr) {
+        return {};
+    }
+    unsigned long size = 0;
+    const char* bytes = pictures_(key.c_str(), &size);
+    return bytes == nullptr ? std::string_view() : std::string_view(bytes, size);
 }
 
 ResourceLibrary::~ResourceLibrary() {

@@ -485,9 +485,9 @@ TEST_F(JapaneseSessionAccumulateTest, TextsAreJapaneseInCodePage932) {
     EXPECT_EQ(result.exitCode, 1);
     const Lines lines = SplitLines(result.standardOutput);
     ASSERT_GE(lines.size(), 3u);
-    // "LUMORAN QV-RUNTALLIX 集積コマンド QVRNXC64" and "使い方:" in code page 932.
+    // "LUMORAN QV-RUNTALLIX 累積コマンド QVRNXC64" and "使い方:" in code page 932.
     EXPECT_EQ(lines[1],
-              "LUMORAN QV-RUNTALLIX \x8F\x57\x90\xCF\x83\x52\x83\x7D\x83\x93\x83\x68 "
+              "LUMORAN QV-RUNTALLIX \x97\xDD\x90\xCF\x83\x52\x83\x7D\x83\x93\x83\x68 "
               "QVRNXC64");
     EXPECT_EQ(lines[2], "\x8E\x67\x82\xA2\x95\xFB:");
 }

@@ -44,6 +44,19 @@ TEST(CountLogFileTest, StoredFileHoldsTheArchiveBytesAndLoadsBack) {
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "temporary file left behind";
 }
 
+TEST(CountLogFileTest, LoadsFromAFileHeldOpenAndKeepsHoldingIt) {
+    ScratchFolder folder;
+    StoreCountLog(folder.At16("PGM.clg"), *testsupport::NormalTwoTestCasesTree());
+    platform::File file;
+    ASSERT_EQ(file.OpenForReading(folder.At16("PGM.clg")), 0);
+    const std::string expected =
+        testsupport::DescribeStored(*testsupport::NormalTwoTestCasesTree());
+    EXPECT_EQ(testsupport::DescribeStored(*LoadCountLog(file)), expected);
+    EXPECT_TRUE(file.IsOpen());
+    // Loading again reads from the start.
+    EXPECT_EQ(testsupport::DescribeStored(*LoadCountLog(file)), expected);
+}
+
 TEST(CountLogFileTest, CopyWordFileStoresAndLoads) {
     ScratchFolder folder;
     StoreCountLog(folder.At16("PGM___COPY.clg"), *testsupport::CopyWordTwoTestCasesTree());

@@ -21,6 +21,13 @@ TEST(ResourceLibraryTest, LoadsTheCatalogueText) {
     EXPECT_EQ(library->CatalogueText(), "20259\t/\n10404\t\xE3\x83\xAB\xE3\x83\xBC\xE3\x83\x88\n");
 }
 
+TEST(ResourceLibraryTest, GivesThePicturesItHoldsByName) {
+    std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Load("QVTSTCAT", kLibraryFolder);
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Picture("bitmap/1"), "<svg/>");
+    EXPECT_TRUE(library->Picture("bitmap/2").empty());
+}
+
 TEST(ResourceLibraryTest, LoadsFromAFolderWithTrailingSeparator) {
     EXPECT_NE(ResourceLibrary::Load("QVTSTCAT", kLibraryFolder + u"/"), nullptr);
 }

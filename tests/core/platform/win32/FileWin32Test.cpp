@@ -57,8 +57,11 @@ TEST_F(FileWin32Test, AWriterLetsNobodyIn) {
     File writer;
     ASSERT_EQ(writer.CreateForWriting(path), 0);
     File other;
-    EXPECT_EQ(other.OpenForReading(path), ERROR_SHARING_VIOLATION);
+    const int readError = other.OpenForReading(path);
+    EXPECT_EQ(readError, ERROR_SHARING_VIOLATION);
+    EXPECT_TRUE(IsLockConflict(readError));
     EXPECT_EQ(other.CreateForWriting(path), ERROR_SHARING_VIOLATION);
+    EXPECT_FALSE(IsLockConflict(other.OpenForReading(scratch_.At(u"missing.clg"))));
 }
 
 TEST_F(FileWin32Test, WritesReadsSeeksAndTruncates) {

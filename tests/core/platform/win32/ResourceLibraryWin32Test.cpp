@@ -24,6 +24,13 @@ TEST(ResourceLibraryWin32Test, LoadsTheCatalogueText) {
     }
 }
 
+TEST(ResourceLibraryWin32Test, PicturesByName) {
+    std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Load("QVTSTCAT", kLibraryFolder);
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->Picture("bitmap/1"), "<svg/>");
+    EXPECT_EQ(library->Picture("bitmap/2"), "");
+}
+
 TEST(ResourceLibraryWin32Test, MissingOrIncompleteLibrariesGiveNull) {
     EXPECT_EQ(ResourceLibrary::Load("QVTSTNONE", kLibraryFolder), nullptr);
     EXPECT_EQ(ResourceLibrary::Load("QVTSTBAD", kLibraryFolder), nullptr);
